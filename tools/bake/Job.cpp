@@ -1,0 +1,26 @@
+#include "bake/Job.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace vb::bake {
+
+BakeError::BakeError(const Place& place, const std::string& reason)
+    : std::runtime_error(fmt::format("{}:{}: {}", place.file, place.line, reason))
+{
+}
+
+Sources::Sources(std::filesystem::path root) : m_root(std::move(root)) {}
+
+std::string Sources::read(const std::string& path, const Place& wantedAt)
+{
+    std::ifstream file(m_root / path, std::ios::binary);
+    if (!file)
+        throw BakeError(wantedAt.file.empty() ? Place{path} : wantedAt, fmt::format("cannot read \"{}\"", path));
+    m_filesRead.insert(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+} // namespace vb::bake

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vb::bake {
+
+/// Where something was written, so that a mistake can be shown to its author.
+struct Place {
+    std::string file;
+    int line = 0;
+};
+
+/// A mistake in the content. It reads "file:line: reason".
+class BakeError : public std::runtime_error {
+public:
+    BakeError(const Place& place, const std::string& reason);
+};
+
+/// One finished file, held in memory until its whole job has succeeded.
+struct Output {
+    std::string path; ///< Below the assets folder.
+    std::string bytes;
+};
+
+/// A job's only way to read content, which is how the baker learns what must change for the job to run again.
+class Sources {
+public:
+    explicit Sources(std::filesystem::path root);
+
+    /// The file at `path` below the content folder; `wantedAt` is blamed when there is none.
+    std::string read(const std::string& path, const Place& wantedAt = {});
+
+    const std::set<std::string>& filesRead() const { return m_filesRead; }
+
+private:
+    std::filesystem::path m_root;
+    std::set<std::string> m_filesRead;
+};
+
+/// Bakes one source file. Bakers run side by side on several threads.
+using Baker = std::vector<Output> (*)(const std::string& path, Sources& sources);
+
+} // namespace vb::bake
