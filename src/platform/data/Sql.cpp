@@ -1,0 +1,93 @@
+#include "platform/data/Sql.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
+
+namespace vb {
+namespace {
+
+constexpr int kBusyTimeoutMs = 250;
+
+auto translatingErrors(auto&& work)
+{
+    try {
+        return work();
+    } catch (const SQLite::Exception& error) {
+        throw SqlError(error.getErrorCode(), error.what());
+    }
+}
+
+} // namespace
+
+bool SqlError::meansDamage() const
+{
+    return m_code == SQLITE_CORRUPT || m_code == SQLITE_NOTADB;
+}
+
+SqlDatabase::SqlDatabase(const std::filesystem::path& file)
+    : m_database(translatingErrors([&] {
+          return std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                    kBusyTimeoutMs);
+      }))
+{
+}
+
+SqlDatabase::~SqlDatabase() = default;
+
+std::vector<SqlRow> SqlDatabase::query(const std::string& sql, std::initializer_list<SqlValue> parameters)
+{
+    return translatingErrors([&] {
+        SQLite::Statement statement(*m_database, sql);
+        int position = 0;
+        for (const SqlValue& parameter : parameters)
+            std::visit([&](const auto& value) { statement.bind(++position, value); }, parameter);
+
+        std::vector<SqlRow> rows;
+        while (statement.executeStep()) {
+            SqlRow& row = rows.emplace_back();
+            for (int i = 0; i < statement.getColumnCount(); ++i) {
+                const SQLite::Column cell = statement.getColumn(i);
+                row.m_cells[cell.getName()] = {cell.getInt64(), cell.getDouble(), cell.getString()};
+            }
+        }
+        return rows;
+    });
+}
+
+int SqlDatabase::execute(const std::string& sql, std::initializer_list<SqlValue> parameters)
+{
+    query(sql, parameters);
+    return m_database->getChanges();
+}
+
+bool SqlDatabase::isInTransaction() const
+{
+    return sqlite3_get_autocommit(m_database->getHandle()) == 0;
+}
+
+SqlTransaction::SqlTransaction(SqlDatabase& database) : m_database(database), m_isNested(database.isInTransaction())
+{
+    m_database.execute("SAVEPOINT change");
+}
+
+SqlTransaction::~SqlTransaction()
+{
+    if (m_committed)
+        return;
+    try {
+        m_database.execute(m_isNested ? "ROLLBACK TO change" : "ROLLBACK");
+        if (m_isNested)
+            m_database.execute("RELEASE change");
+    } catch (const SqlError&) {
+        // After some failures, such as a full disk, SQLite has already rolled everything back.
+    }
+}
+
+void SqlTransaction::commit()
+{
+    m_database.execute("RELEASE change");
+    m_committed = true;
+}
+
+} // namespace vb

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace SQLite {
+class Database;
+}
+
+namespace vb {
+
+/// A statement that failed, with the database's own code and message.
+class SqlError : public std::runtime_error {
+public:
+    SqlError(int code, const std::string& message) : std::runtime_error(message), m_code(code) {}
+
+    int code() const { return m_code; }
+
+    /// The file's content is at fault, as opposed to its being locked, read-only or on a full disk.
+    bool meansDamage() const;
+
+private:
+    int m_code;
+};
+
+using SqlValue = std::variant<std::int64_t, double, std::string>;
+
+/// One row of an answer, by column name. A value reads as whichever kind is asked for, and NULL as 0 or "".
+class SqlRow {
+public:
+    std::int64_t integer(const std::string& column) const { return m_cells.at(column).integer; }
+    double number(const std::string& column) const { return m_cells.at(column).number; }
+    const std::string& text(const std::string& column) const { return m_cells.at(column).text; }
+
+private:
+    friend class SqlDatabase;
+
+    struct Cell {
+        std::int64_t integer;
+        double number;
+        std::string text;
+    };
+
+    std::map<std::string, Cell> m_cells;
+};
+
+/// An open SQLite file, created when missing. Values only ever go in as bound parameters; failures throw SqlError.
+class SqlDatabase {
+public:
+    explicit SqlDatabase(const std::filesystem::path& file);
+    ~SqlDatabase();
+
+    std::vector<SqlRow> query(const std::string& sql, std::initializer_list<SqlValue> parameters = {});
+
+    /// Returns the number of rows changed.
+    int execute(const std::string& sql, std::initializer_list<SqlValue> parameters = {});
+
+    bool isInTransaction() const;
+
+private:
+    std::unique_ptr<SQLite::Database> m_database;
+};
+
+/// Makes the statements run during its life one change: all of them after `commit`, else none. Transactions may nest.
+class SqlTransaction {
+public:
+    explicit SqlTransaction(SqlDatabase& database);
+    SqlTransaction(const SqlTransaction&) = delete;
+    SqlTransaction& operator=(const SqlTransaction&) = delete;
+    ~SqlTransaction();
+
+    void commit();
+
+private:
+    SqlDatabase& m_database;
+    bool m_isNested;
+    bool m_committed = false;
+};
+
+} // namespace vb

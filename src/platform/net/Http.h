@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Lifetime.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace vb {
+
+struct HttpRequest {
+    std::string url;
+    std::optional<std::string> formBody; ///< With one the request is a POST, without one a GET.
+};
+
+struct HttpResponse {
+    bool isError = false; ///< No whole answer came: refused, too slow, too large.
+    int status = 0;
+    std::string body;
+};
+
+/// Web requests that never hold up a frame: answers are delivered by `poll`, on the game's one thread.
+class Http {
+public:
+    using Listener = std::function<void(const HttpResponse&)>;
+
+    virtual ~Http() = default;
+
+    /// The request is carried through even when its owner dies, but the listener, which may be empty, is then dropped.
+    virtual void request(const Owner& owner, HttpRequest request, Listener listener = {}) = 0;
+
+    virtual void poll() = 0;
+};
+
+} // namespace vb

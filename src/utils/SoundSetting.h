@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vb {
+
+/// Where the player's choice of sound on or off is kept between runs.
+class SoundSetting {
+public:
+    virtual ~SoundSetting() = default;
+
+    virtual bool getAudio() = 0;
+    virtual void setAudio(bool on) = 0;
+};
+
+} // namespace vb
