@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/display/Fonts.h"
+#include "platform/display/Group.h"
+#include "platform/display/Textures.h"
+
+namespace vb {
+
+/// The screen: the root of the display tree, and what its objects are made from.
+class Display {
+public:
+    Display(Size size, const std::filesystem::path& resources, Log& log);
+
+    const Size contentSize; ///< In pixels, fixed for the run.
+    Textures textures;
+    Fonts fonts;
+    Group stage;
+
+    Bounds contentBounds() const { return Bounds::from({}, contentSize); }
+    Vector2D contentCenter() const { return contentBounds().centre(); }
+
+    /// Replaces `quads` with the picture of the tree; `toPixels` fits the content into the window.
+    void draw(DrawList& quads, const Transform& toPixels = {});
+
+    /// The listening objects under a point of the screen, front to back.
+    std::vector<Handle<DisplayObject>> hitTest(Vector2D point);
+
+    /// Keeps a removed object's memory until `freeRemoved`, when none of its callbacks can still be running.
+    void bury(std::unique_ptr<DisplayObject> removed) { m_removed.push_back(std::move(removed)); }
+    void freeRemoved();
+
+private:
+    std::vector<std::unique_ptr<DisplayObject>> m_removed;
+};
+
+} // namespace vb

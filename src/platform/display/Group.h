@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+
+#include <span>
+#include <string>
+
+namespace vb {
+
+class Image;
+class Rectangle;
+class Text;
+struct TextStyle;
+struct Color;
+
+/// Owns display objects and draws them in order, the first at the back. Widgets derive from it.
+class Group : public DisplayObject {
+public:
+    explicit Group(Display& display);
+    ~Group() override;
+
+    /// Makes a child in front of the others. It is handed the Display first if its constructor takes that.
+    template <class T, class... Args>
+    T& add(Args&&... args)
+    {
+        if constexpr (std::is_constructible_v<T, Display&, Args...>)
+            return static_cast<T&>(adopt(std::make_unique<T>(display(), std::forward<Args>(args)...)));
+        else
+            return static_cast<T&>(adopt(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+
+    Group& addGroup(Vector2D at = {});
+
+    /// A picture by its path below the resources, centred on `at`: at its own size, or stretched to `size`.
+    Image& addImage(const std::string& path);
+    Image& addImage(const std::string& path, Size size, Vector2D at = {});
+
+    /// Its position is its centre.
+    Rectangle& addRectangle(const Bounds& area, Color color, float opacity = 1);
+
+    /// A rectangle that cannot be seen but takes touches.
+    Rectangle& addHitArea(const Bounds& area);
+
+    Text& addText(std::string text, const TextStyle& style, Vector2D at = {},
+                  ReferencePoint point = ReferencePoint::Center);
+
+    /// Takes an object from whichever group has it, keeping its coordinates: to the front, or to a place in the order.
+    void insert(DisplayObject& object);
+    void insert(std::size_t index, DisplayObject& object);
+
+    void removeChildren();
+    std::span<const std::unique_ptr<DisplayObject>> children() const { return m_children; }
+
+    /// Puts what is lower on the screen in front; equals keep their order.
+    void sortByY();
+
+    /// Shows the children, and lets touches reach them, only where the picture is opaque. It is centred on `at`.
+    void setMask(const std::string& path, Vector2D at = {}, float scale = 1);
+
+    /// What the visible children cover, mask or no mask.
+    Bounds localBounds() const override;
+
+protected:
+    friend class Display;
+
+    void draw(std::vector<Quad>& quads, const Transform& toPixels, float opacity) override;
+    bool hitTest(Vector2D point, std::vector<Handle<DisplayObject>>& hits) override;
+    void retireTree() override;
+
+private:
+    friend class DisplayObject;
+    struct Mask;
+
+    DisplayObject& adopt(std::unique_ptr<DisplayObject> child);
+    std::unique_ptr<DisplayObject> release(DisplayObject& child);
+    void drawChildren(std::vector<Quad>& quads, const Transform& toPixels, float opacity);
+    void drawMasked(std::vector<Quad>& quads, const Transform& toPixels, float opacity);
+
+    std::vector<std::unique_ptr<DisplayObject>> m_children;
+    std::unique_ptr<Mask> m_mask;
+};
+
+} // namespace vb

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vb {
+
+struct Color {
+    std::uint8_t r = 255;
+    std::uint8_t g = 255;
+    std::uint8_t b = 255;
+
+    bool operator==(const Color&) const = default;
+};
+
+constexpr Color kWhite{255, 255, 255};
+constexpr Color kBlack{0, 0, 0};
+
+enum class BlendMode : std::uint8_t { Normal, Multiply };
+
+/// The four faces, each read from the file of its name in "fonts/".
+enum class Font : std::uint8_t { Text, Script, Title, Hand };
+
+} // namespace vb

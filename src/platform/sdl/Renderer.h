@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/display/Texture.h"
+#include "platform/sdl/SdlPointer.h"
+
+#include <unordered_map>
+
+namespace vb {
+
+/// Draws lists of quads into a window through GL, a run of one texture at a time, with premultiplied alpha.
+class Renderer {
+public:
+    /// Opens the window; `windowFlags` are SDL's.
+    Renderer(const std::string& title, Size size, Uint32 windowFlags);
+
+    SDL_Window& window() const { return *m_window; }
+    Size outputSize() const;
+
+    /// Fetches a texture's pixels now rather than when it first shows.
+    void prepare(const Texture& texture) { upload(texture); }
+
+    /// Draws inside `area`, and black around it.
+    void draw(const DrawList& quads, const Bounds& area);
+    void present() { SDL_RenderPresent(m_renderer.get()); }
+
+    /// The pixels of the quads, as RGBA, without showing them.
+    SurfacePointer capture(const DrawList& quads, Size size);
+
+    /// Frees the pixels of textures that nobody uses any more.
+    void releaseUnused();
+    std::size_t textureBytes() const;
+
+private:
+    struct Uploaded {
+        std::weak_ptr<const Texture> source; ///< Also keeps its address from being used again.
+        std::uint32_t stamp = 0;
+        Size size;
+        TexturePointer pixels;
+        bool isOpaque = false;
+    };
+
+    const Uploaded& upload(const Texture& texture);
+    void fill(Uploaded& uploaded, const std::filesystem::path& file);
+    void fill(Uploaded& uploaded, const Coverage& coverage);
+    void fill(Uploaded& uploaded, const MaskedLayer& layer);
+    TexturePointer createTexture(Size size, SDL_TextureAccess access);
+
+    void uploadAll(const DrawList& quads);
+    void begin(SDL_Texture* target, Uint8 clearAlpha);
+    void drawQuads(const DrawList& quads);
+    void append(const Quad& quad);
+    void flush(SDL_Texture* texture, SDL_BlendMode blend);
+
+    SdlSubsystem m_video{SDL_INIT_VIDEO};
+    SdlPointer<SDL_Window, SDL_DestroyWindow> m_window;
+    SdlPointer<SDL_Renderer, SDL_DestroyRenderer> m_renderer;
+    std::unordered_map<const Texture*, Uploaded> m_uploaded;
+    std::vector<SDL_Vertex> m_vertices;
+};
+
+} // namespace vb

@@ -1,0 +1,65 @@
+#include "utils/I18N.h"
+
+#include "platform/Log.h"
+#include "platform/data/Json.h"
+
+#include <cctype>
+
+namespace vb {
+
+I18N::I18N(std::filesystem::path resources, Log& log, std::string_view language)
+    : m_resources(std::move(resources)), m_log(log)
+{
+    setLang(language);
+}
+
+const std::string& I18N::setLang(std::string_view language)
+{
+    std::string code;
+    for (const unsigned char letter : language.substr(0, 2))
+        code += static_cast<char>(std::tolower(letter));
+
+    m_usedLangage = code;
+    m_strings.clear();
+    merge("en");
+    if (code != "en")
+        merge(code);
+    return m_usedLangage;
+}
+
+void I18N::merge(const std::string& language)
+{
+    const std::string name = fmt::format("strings_{}.i18n", language);
+    const auto file = readFile(m_resources / name);
+    if (!file)
+        return;
+    try {
+        const Json table = Json::parse(*file);
+        auto merged = m_strings;
+        for (const auto& [id, text] : table.object())
+            merged[id] = text.text();
+        m_strings = std::move(merged);
+        m_usedLangage = language;
+    } catch (const JsonError& error) {
+        m_log.print(fmt::format("ERROR : {}: {}", name, error.what()));
+    }
+}
+
+std::string I18N::fill(std::string_view id, const std::vector<std::string>& arguments) const
+{
+    const auto found = m_strings.find(id);
+    if (found == m_strings.end()) {
+        m_log.missing(AssetKind::Text, id);
+        return "!!MISSING!!";
+    }
+    std::string text = found->second;
+    for (std::size_t k = 0; k < arguments.size(); ++k) {
+        const std::string placeholder = fmt::format("{{{}}}", k);
+        for (auto at = text.find(placeholder); at != std::string::npos;
+             at = text.find(placeholder, at + arguments[k].size()))
+            text.replace(at, placeholder.size(), arguments[k]);
+    }
+    return text;
+}
+
+} // namespace vb
