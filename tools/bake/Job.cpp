@@ -12,6 +12,13 @@ BakeError::BakeError(const Place& place, const std::string& reason)
 {
 }
 
+void BakeError::addOrigin(const std::string& how, const Place& place)
+{
+    const std::string origin = fmt::format("\n    {} at {}:{}", how, place.file, place.line);
+    if (!std::string_view(what()).ends_with(origin))
+        std::runtime_error::operator=(std::runtime_error(what() + origin));
+}
+
 Sources::Sources(std::filesystem::path root) : m_root(std::move(root)) {}
 
 std::string Sources::read(const std::string& path, const Place& wantedAt)

@@ -18,6 +18,9 @@ struct Place {
 class BakeError : public std::runtime_error {
 public:
     BakeError(const Place& place, const std::string& reason);
+
+    /// Adds a line such as "placed at file:line", for a mistake inside a template or a macro.
+    void addOrigin(const std::string& how, const Place& place);
 };
 
 /// One finished file, held in memory until its whole job has succeeded.

@@ -1,0 +1,52 @@
+#include "bake/Files.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace vb::bake {
+
+namespace fs = std::filesystem;
+
+Words filesBelow(const fs::path& folder)
+{
+    Words files;
+    if (!fs::is_directory(folder))
+        return files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && !entry.path().filename().string().starts_with('.'))
+            files.push_back(entry.path().lexically_relative(folder).string());
+    std::ranges::sort(files);
+    return files;
+}
+
+std::optional<std::string> readFile(const fs::path& path)
+{
+    const std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+void writeFile(const fs::path& path, std::string_view bytes)
+{
+    fs::create_directories(fs::absolute(path).parent_path());
+    const fs::path draft = fs::path(path).concat(".part");
+    std::ofstream file(draft, std::ios::binary);
+    file << bytes;
+    file.close();
+    if (!file) {
+        fs::remove(draft);
+        throw std::runtime_error("cannot write " + path.string());
+    }
+    fs::rename(draft, path);
+}
+
+int lineAt(std::string_view text, size_t offset)
+{
+    return 1 + static_cast<int>(std::ranges::count(text.substr(0, offset), '\n'));
+}
+
+} // namespace vb::bake

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "bake/Text.h"
+
+#include <filesystem>
+
+/// Reading folders and writing files in ways that keep a bake repeatable and never half done.
+namespace vb::bake {
+
+/// Every file below `folder`, relative to it and sorted. Hidden files, such as an editor's, are left out.
+Words filesBelow(const std::filesystem::path& folder);
+
+std::optional<std::string> readFile(const std::filesystem::path& path);
+
+/// Makes the folders on the way. A reader sees the old file or the new one, never a part.
+void writeFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// The line, counted from 1, on which the character at `offset` stands.
+int lineAt(std::string_view text, size_t offset);
+
+} // namespace vb::bake

@@ -1,0 +1,35 @@
+#include "bake/Ledger.h"
+
+#include "bake/Files.h"
+
+#include <nlohmann/json.hpp>
+
+namespace vb::bake {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Ledger::Entry, stamp, inputs, outputs)
+
+constexpr const char* kFileName = ".ledger.json";
+
+Ledger Ledger::load(const std::filesystem::path& assets)
+{
+    try {
+        return {nlohmann::json::parse(readFile(assets / kFileName).value_or("{}")).get<decltype(entries)>()};
+    } catch (const nlohmann::json::exception&) {
+        return {};
+    }
+}
+
+void Ledger::save(const std::filesystem::path& assets) const
+{
+    writeFile(assets / kFileName, nlohmann::json(entries).dump(1));
+}
+
+std::set<std::string> Ledger::outputs() const
+{
+    std::set<std::string> all;
+    for (const auto& [name, entry] : entries)
+        all.insert(entry.outputs.begin(), entry.outputs.end());
+    return all;
+}
+
+} // namespace vb::bake

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "bake/draw/Drawing.h"
+
+/// The two things that a drawing is baked into.
+namespace vb::bake {
+
+class Library;
+class Workers;
+
+/// The longest side of a texture that every graphics card takes.
+inline constexpr int kLargestTexture = 4096;
+
+std::vector<Output> bakePictures(const Drawing& drawing, Library& library, Workers& workers);
+
+/// The atlas and its description.
+std::vector<Output> bakeSheet(const Drawing& drawing, const Sheet& sheet, Library& library, Workers& workers);
+
+} // namespace vb::bake

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "bake/draw/Element.h"
+
+namespace vb::bake {
+
+/// One picture of a sheet.
+struct Frame {
+    std::string id;
+    double pivotX = 0; ///< In the sheet's pixels, like the places of a rig.
+    double pivotY = 0;
+    bool mayBeBlank = false;
+    Element art; ///< A group that puts the pivot on the origin.
+};
+
+struct Sheet {
+    std::string name;
+    Place place;
+    std::vector<Frame> frames;
+    std::vector<Element> definitions; ///< Those of this sheet alone.
+};
+
+/// A source drawing with its includes, templates, repeats and expressions worked out. Figures and sprites are still
+/// references.
+struct Drawing {
+    std::vector<Element> definitions; ///< Styles, and whatever else stands outside the pictures and sheets.
+    std::vector<Element> pictures;
+    std::vector<Sheet> sheets;
+};
+
+enum class Detail {
+    Outline, ///< The names and pivots of the frames without their art, which is much quicker.
+    Full,
+};
+
+Drawing readDrawing(const std::string& path, Sources& sources, Detail detail);
+
+} // namespace vb::bake

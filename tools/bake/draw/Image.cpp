@@ -1,0 +1,122 @@
+#include "bake/draw/Image.h"
+
+#include "bake/draw/Handle.h"
+
+#include <fmt/core.h>
+#include <librsvg/rsvg.h>
+#include <png.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <span>
+
+namespace vb::bake {
+namespace {
+
+constexpr int kJpegQuality = 92;
+constexpr int kColourShifts[] = {16, 8, 0};
+
+uint32_t alphaOf(uint32_t pixel)
+{
+    return pixel >> 24;
+}
+
+[[noreturn]] void fail(GError* error, const Place& place)
+{
+    const Handle<GError, g_error_free> owned(error);
+    throw BakeError(place, fmt::format("cannot be drawn: {}", owned->message));
+}
+
+} // namespace
+
+Box Box::within(const Box& limit) const
+{
+    const int left = std::max(x, limit.x);
+    const int top = std::max(y, limit.y);
+    return {left, top, std::min(x + width, limit.x + limit.width) - left,
+            std::min(y + height, limit.y + limit.height) - top};
+}
+
+Image::Image(int width, int height) : m_width(width), m_height(height), m_pixels(size_t(width) * height) {}
+
+void Image::draw(const std::string& svg, const View& view, const Place& place)
+{
+    const std::string document =
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)",
+                    view.x, view.y, view.width, view.height, svg);
+    GError* error = nullptr;
+    const Handle<RsvgHandle, g_object_unref> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
+    if (!handle)
+        fail(error, place);
+
+    const Handle<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(m_pixels.data()), CAIRO_FORMAT_ARGB32, m_width, m_height, m_width * 4));
+    const Handle<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
+    const RsvgRectangle viewport{0, 0, double(m_width), double(m_height)};
+    if (!rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, &error))
+        fail(error, place);
+}
+
+void Image::copy(const Image& source, const Box& part, int x, int y)
+{
+    for (int row = 0; row < part.height; ++row)
+        std::copy_n(&source.m_pixels[size_t(part.y + row) * source.m_width + part.x], part.width,
+                    &m_pixels[size_t(y + row) * m_width + x]);
+}
+
+Box Image::ink() const
+{
+    int left = m_width, right = 0, top = m_height, bottom = 0;
+    for (int y = 0; y < m_height; ++y) {
+        const std::span row(&m_pixels[size_t(y) * m_width], m_width);
+        const auto first = std::ranges::find_if(row, alphaOf);
+        if (first == row.end())
+            continue;
+        left = std::min(left, int(first - row.begin()));
+        right = std::max(right, int(row.rend() - std::find_if(row.rbegin(), row.rend(), alphaOf)));
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    return bottom == 0 ? Box() : Box{left, top, right - left, bottom - top};
+}
+
+std::string Image::png() const
+{
+    std::vector<uint8_t> rgba;
+    rgba.reserve(m_pixels.size() * 4);
+    for (const uint32_t pixel : m_pixels) {
+        const uint32_t alpha = alphaOf(pixel);
+        for (const int shift : kColourShifts)
+            rgba.push_back(alpha == 0 ? 0 : std::min(255u, ((pixel >> shift & 255) * 255 + alpha / 2) / alpha));
+        rgba.push_back(alpha);
+    }
+    png_image header{.version = PNG_IMAGE_VERSION,
+                     .width = uint32_t(m_width),
+                     .height = uint32_t(m_height),
+                     .format = PNG_FORMAT_RGBA,
+                     .flags = PNG_IMAGE_FLAG_FAST};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(header);
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&header, bytes.data(), &size, 0, rgba.data(), 0, nullptr))
+        throw std::runtime_error(header.message);
+    return bytes.substr(0, size);
+}
+
+std::string Image::jpeg() const
+{
+    std::vector<uint8_t> rgb;
+    rgb.reserve(m_pixels.size() * 3);
+    for (const uint32_t pixel : m_pixels)
+        for (const int shift : kColourShifts)
+            rgb.push_back(std::min(255u, (pixel >> shift & 255) + 255 - alphaOf(pixel)));
+    std::string bytes;
+    const auto append = [](void* out, void* data, int size) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
+    };
+    if (!stbi_write_jpg_to_func(append, &bytes, m_width, m_height, 3, rgb.data(), kJpegQuality))
+        throw std::runtime_error("cannot encode a JPEG");
+    return bytes;
+}
+
+} // namespace vb::bake

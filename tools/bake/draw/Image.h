@@ -1,0 +1,53 @@
+#pragma once
+
+#include "bake/Job.h"
+
+#include <cstdint>
+
+namespace vb::bake {
+
+struct Box {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool isEmpty() const { return width == 0; }
+    Box grown(int margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
+    Box within(const Box& limit) const;
+    bool operator==(const Box&) const = default;
+};
+
+/// The part of a drawing that a picture shows, in drawing units.
+struct View {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+};
+
+/// Pixels in memory, premultiplied as the rasteriser leaves them.
+class Image {
+public:
+    Image(int width = 0, int height = 0);
+
+    /// Draws `view` of the content of an <svg> element over the whole image.
+    void draw(const std::string& svg, const View& view, const Place& place);
+    void copy(const Image& source, const Box& part, int x, int y);
+
+    Box bounds() const { return {0, 0, m_width, m_height}; }
+    /// The smallest box around everything that is not fully transparent.
+    Box ink() const;
+
+    /// With straight alpha.
+    std::string png() const;
+    /// Over white.
+    std::string jpeg() const;
+
+private:
+    int m_width;
+    int m_height;
+    std::vector<uint32_t> m_pixels;
+};
+
+} // namespace vb::bake

@@ -1,0 +1,135 @@
+#include "bake/Workers.h"
+#include "bake/draw/Bakers.h"
+#include "bake/draw/Composer.h"
+#include "bake/draw/Image.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vb::bake {
+namespace {
+
+constexpr int kReach = 700;
+constexpr Box kCanvas = Box{-kReach, -kReach, 2 * kReach, 2 * kReach};
+constexpr int kProbeStep = 4;
+/// Room for the faint edge of a blur, which the probe can miss.
+constexpr int kProbeMargin = 12;
+/// Transparent pixels kept inside each frame, so that its edges stay smooth when it turns.
+constexpr int kRim = 1;
+constexpr int kPadding = 2;
+
+/// A rendered frame, and where it goes.
+struct Tile {
+    Image image;
+    Box ink; ///< In `image`.
+    int pivotX = 0; ///< From the corner of the ink.
+    int pivotY = 0;
+    Box inAtlas;
+};
+
+Image render(const std::string& svg, const Box& box, int step, const Place& place)
+{
+    Image image(box.width / step, box.height / step);
+    image.draw(svg, {double(box.x), double(box.y), double(box.width), double(box.height)}, place);
+    return image;
+}
+
+/// Finds the art with a coarse rendering, since bounding boxes know nothing of filters and clips.
+Box probe(const std::string& svg, const Place& place)
+{
+    const Box ink = render(svg, kCanvas, kProbeStep, place).ink();
+    if (ink.isEmpty())
+        return Box().grown(kProbeMargin);
+    return Box{kCanvas.x + ink.x * kProbeStep, kCanvas.y + ink.y * kProbeStep, ink.width * kProbeStep,
+               ink.height * kProbeStep}
+        .grown(kProbeMargin)
+        .within(kCanvas);
+}
+
+Tile renderTile(const Frame& frame, const std::string& svg)
+{
+    const Place& place = frame.art.place;
+    for (Box box = probe(svg, place);; box = box.grown(std::max(box.width, box.height) / 4).within(kCanvas)) {
+        Image image = render(svg, box, 1, place);
+        const Box ink = image.ink();
+        if (ink.isEmpty() && !frame.mayBeBlank)
+            throw BakeError(place, fmt::format("\"{}\" renders empty; if that is meant, say blank=\"true\"", frame.id));
+        if (ink.isEmpty())
+            return {};
+        if (ink.within(image.bounds().grown(-1)) == ink)
+            return {std::move(image), ink, -box.x - ink.x, -box.y - ink.y};
+        if (box == kCanvas)
+            throw BakeError(place, fmt::format("\"{}\" reaches more than {} from its pivot", frame.id, kReach));
+    }
+}
+
+/// Lays the tiles on shelves, the tallest first, in an atlas that is about square.
+Box pack(std::vector<Tile>& tiles)
+{
+    std::vector<Box*> boxes;
+    int shelfWidth = 0;
+    double area = 0;
+    for (Tile& tile : tiles) {
+        const Box& box = *boxes.emplace_back(&(tile.inAtlas = tile.ink.grown(kRim)));
+        shelfWidth = std::max(shelfWidth, box.width + 2 * kPadding);
+        area += double(box.width + kPadding) * (box.height + kPadding);
+    }
+    shelfWidth = std::clamp(static_cast<int>(std::sqrt(area) * 1.2), shelfWidth, kLargestTexture);
+    std::ranges::stable_sort(boxes, std::greater(), &Box::height);
+
+    Box atlas;
+    int x = kPadding, y = kPadding;
+    for (Box* box : boxes) {
+        if (x + box->width + kPadding > shelfWidth) {
+            x = kPadding;
+            y = atlas.height;
+        }
+        box->x = x;
+        box->y = y;
+        x += box->width + kPadding;
+        atlas.width = std::max(atlas.width, x);
+        atlas.height = std::max(atlas.height, y + box->height + kPadding);
+    }
+    return atlas;
+}
+
+std::string describe(const Sheet& sheet, const std::vector<Tile>& tiles, const Box& atlas)
+{
+    std::vector<std::string> frames, offsets;
+    for (size_t k = 0; k < tiles.size(); ++k) {
+        const Box& box = tiles[k].inAtlas;
+        frames.push_back(fmt::format(R"({{"name":"{0:03}_{1}-001","x":{2},"y":{3},"width":{4},"height":{5},)"
+                                     R"("sourceX":0,"sourceY":0,"sourceWidth":{4},"sourceHeight":{5}}})",
+                                     k, sheet.frames[k].id, box.x, box.y, box.width, box.height));
+        offsets.push_back(fmt::format("[{},{}]", tiles[k].pivotX + kRim, tiles[k].pivotY + kRim));
+    }
+    return fmt::format("{{\"sheetContentWidth\":{},\"sheetContentHeight\":{},\"frames\":[\n{}],\n\"offsets\":[{}]}}\n",
+                       atlas.width, atlas.height, fmt::join(frames, ",\n"), fmt::join(offsets, ","));
+}
+
+} // namespace
+
+std::vector<Output> bakeSheet(const Drawing& drawing, const Sheet& sheet, Library& library, Workers& workers)
+{
+    if (sheet.frames.empty())
+        throw BakeError(sheet.place, "the sheet has no <frame>");
+    Composer composer(library, drawing, &sheet);
+    std::vector<std::string> svgs;
+    for (const Frame& frame : sheet.frames)
+        svgs.push_back(composer.compose(frame.art));
+
+    std::vector<Tile> tiles(svgs.size());
+    workers.forEach(svgs.size(), [&](size_t k) { tiles[k] = renderTile(sheet.frames[k], svgs[k]); });
+
+    const Box size = pack(tiles);
+    if (size.height > kLargestTexture)
+        throw BakeError(sheet.place, fmt::format("the pictures do not fit in {0} x {0} pixels", kLargestTexture));
+    Image atlas(size.width, size.height);
+    for (const Tile& tile : tiles)
+        atlas.copy(tile.image, tile.ink, tile.inAtlas.x + kRim, tile.inAtlas.y + kRim);
+    return {{"sheet/" + sheet.name + ".png", atlas.png()}, {"sheet/" + sheet.name + ".json", describe(sheet, tiles, size)}};
+}
+
+} // namespace vb::bake
