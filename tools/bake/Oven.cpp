@@ -54,7 +54,8 @@ private:
             hashOf(path);
 
         std::vector<Job> all = jobsFor(files, m_catalogue, m_workers);
-        std::erase_if(m_ledger.entries, [&](const auto& entry) { return !std::ranges::count(all, entry.first, &Job::name); });
+        std::erase_if(m_ledger.entries,
+                      [&](const auto& entry) { return !std::ranges::count(all, entry.first, &Job::name); });
         std::vector<Job> due;
         for (Job& job : all) {
             if (isUpToDate(job)) {

@@ -22,8 +22,8 @@ Json parseTexts(const std::string& path, const std::string& text, std::map<std::
         offset = std::min(text.find(id.dump(), offset + 1), text.size());
         const Place place{path, lineAt(text, offset)};
         if (const auto [first, isNew] = places.emplace(id, place); !isNew)
-            throw BakeError(place, fmt::format("{} is already in {}:{}", id.dump(), first->second.file,
-                                               first->second.line));
+            throw BakeError(place,
+                            fmt::format("{} is already in {}:{}", id.dump(), first->second.file, first->second.line));
         return true;
     };
     try {

@@ -46,7 +46,7 @@ void printFacts(const fs::path& assets, const std::vector<std::string>& words)
 {
     for (const BakedClip& clip : loadBakedClips(assets, words.front(), {words.begin() + 1, words.end()}))
         fmt::print("{}", describeClip(clip, clip.sheet.empty() ? std::vector<BakedPicture>()
-                                                                : loadBakedSheet(assets, clip.sheet)));
+                                                               : loadBakedSheet(assets, clip.sheet)));
 }
 
 int run(int argc, char** argv)

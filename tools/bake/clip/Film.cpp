@@ -6,9 +6,17 @@ namespace vb::bake {
 namespace {
 
 const std::map<std::string, Channels> kChannels = {
-    {"x", {X}},           {"y", {Y}},         {"r", {Rotation}},       {"sx", {ScaleX}},
-    {"sy", {ScaleY}},     {"alpha", {Alpha}}, {"s", {ScaleX, ScaleY}}, {"refx", {ReferenceX}},
-    {"refy", {ReferenceY}}, {"pic", {Picture}}, {"show", {Shown}},
+    {"x", {X}},
+    {"y", {Y}},
+    {"r", {Rotation}},
+    {"sx", {ScaleX}},
+    {"sy", {ScaleY}},
+    {"alpha", {Alpha}},
+    {"s", {ScaleX, ScaleY}},
+    {"refx", {ReferenceX}},
+    {"refy", {ReferenceY}},
+    {"pic", {Picture}},
+    {"show", {Shown}},
 };
 
 } // namespace

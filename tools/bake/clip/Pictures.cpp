@@ -22,8 +22,8 @@ std::optional<int> indexOf(const Sheet& sheet, const std::string& id)
     Words ids;
     for (const Frame& frame : sheet.frames)
         ids.push_back(frame.id);
-    throw BakeError(wantedAt, fmt::format("in the {} pictures of {}: {}", ids.size(), sheet.name,
-                                          unknown("picture", name, ids)));
+    throw BakeError(wantedAt,
+                    fmt::format("in the {} pictures of {}: {}", ids.size(), sheet.name, unknown("picture", name, ids)));
 }
 
 /// One picture, a range of numbers, a range of a flip-book, or a whole flip-book.

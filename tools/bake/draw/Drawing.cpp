@@ -98,8 +98,8 @@ private:
     /// The element without its children, its expressions worked out.
     static Element head(const Element& source, const Scope& scope)
     {
-        Element element{source.name, source.attributes, {}, interpolate(source.text, scope, source.place).text(),
-                        source.place};
+        Element element{
+            source.name, source.attributes, {}, interpolate(source.text, scope, source.place).text(), source.place};
         for (auto& [name, value] : element.attributes)
             if (value.find('{') != value.npos)
                 value = interpolate(value, scope, source.place).text();

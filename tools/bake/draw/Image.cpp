@@ -41,9 +41,9 @@ Image::Image(int width, int height) : m_width(width), m_height(height), m_pixels
 
 void Image::draw(const std::string& svg, const View& view, const Place& place)
 {
-    const std::string document =
-        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)",
-                    view.x, view.y, view.width, view.height, svg);
+    const std::string document = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)", view.x,
+        view.y, view.width, view.height, svg);
     GError* error = nullptr;
     const Handle<RsvgHandle, g_object_unref> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));

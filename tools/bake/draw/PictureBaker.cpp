@@ -27,7 +27,8 @@ int pixelsFor(double length, const Element& picture)
 {
     const double pixels = std::round(length * picture.number("scale", 1));
     if (pixels < 1 || pixels > kLargestTexture)
-        throw BakeError(picture.place, fmt::format("a side of {} pixels is not within 1 to {}", pixels, kLargestTexture));
+        throw BakeError(picture.place,
+                        fmt::format("a side of {} pixels is not within 1 to {}", pixels, kLargestTexture));
     return static_cast<int>(pixels);
 }
 

@@ -23,7 +23,7 @@ constexpr int kPadding = 2;
 /// A rendered frame, and where it goes.
 struct Tile {
     Image image;
-    Box ink; ///< In `image`.
+    Box ink;        ///< In `image`.
     int pivotX = 0; ///< From the corner of the ink.
     int pivotY = 0;
     Box inAtlas;
@@ -129,7 +129,8 @@ std::vector<Output> bakeSheet(const Drawing& drawing, const Sheet& sheet, Librar
     Image atlas(size.width, size.height);
     for (const Tile& tile : tiles)
         atlas.copy(tile.image, tile.ink, tile.inAtlas.x + kRim, tile.inAtlas.y + kRim);
-    return {{"sheet/" + sheet.name + ".png", atlas.png()}, {"sheet/" + sheet.name + ".json", describe(sheet, tiles, size)}};
+    return {{"sheet/" + sheet.name + ".png", atlas.png()},
+            {"sheet/" + sheet.name + ".json", describe(sheet, tiles, size)}};
 }
 
 } // namespace vb::bake

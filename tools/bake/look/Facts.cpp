@@ -12,8 +12,12 @@ namespace {
 using Property = double BakedLayer::*;
 
 constexpr std::pair<const char*, Property> kGeometry[] = {
-    {"x", &BakedLayer::x},       {"y", &BakedLayer::y},          {"sx", &BakedLayer::xScale},
-    {"sy", &BakedLayer::yScale}, {"r", &BakedLayer::rotation},   {"refx", &BakedLayer::xReference},
+    {"x", &BakedLayer::x},
+    {"y", &BakedLayer::y},
+    {"sx", &BakedLayer::xScale},
+    {"sy", &BakedLayer::yScale},
+    {"r", &BakedLayer::rotation},
+    {"refx", &BakedLayer::xReference},
     {"refy", &BakedLayer::yReference},
 };
 
@@ -52,7 +56,8 @@ std::string schedule(const Showings& showings, auto property)
 
 bool varies(const Showings& showings, auto property)
 {
-    return std::ranges::any_of(showings, [&](const Showing& s) { return s.state.*property != showings[0].state.*property; });
+    return std::ranges::any_of(showings,
+                               [&](const Showing& s) { return s.state.*property != showings[0].state.*property; });
 }
 
 /// The range of each property that changes, and the frames in which it does. Those that change together share a line.
@@ -104,9 +109,10 @@ std::string describeLayer(const Showings& showings, size_t frameCount, const std
 std::string describeClip(const BakedClip& clip, const std::vector<BakedPicture>& sheet)
 {
     const std::vector<int> held = clip.heldFrames();
-    std::string text = fmt::format("{}: {} frames, {} layers, held: {}{}\n", clip.name, clip.frames.size(),
-                                   clip.layerCount(), held.empty() ? "none" : formatRanges(held),
-                                   clip.frames.front() == clip.frames.back() ? "; the last frame equals the first" : "");
+    std::string text =
+        fmt::format("{}: {} frames, {} layers, held: {}{}\n", clip.name, clip.frames.size(), clip.layerCount(),
+                    held.empty() ? "none" : formatRanges(held),
+                    clip.frames.front() == clip.frames.back() ? "; the last frame equals the first" : "");
     for (size_t layer = 0; layer < clip.layerCount(); ++layer)
         text += fmt::format("{:4} {}\n", layer + 1, describeLayer(showingsOf(clip, layer), clip.frames.size(), sheet));
     return text;

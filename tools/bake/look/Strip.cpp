@@ -117,8 +117,9 @@ void Strip::save(const std::filesystem::path& path) const
         const auto& [clip, numbers, cell] = section;
         const auto sheet = loadBakedSheet(assets, clip.sheet);
         const Surface atlas = loadSurface(assets / "sheet" / (clip.sheet + ".png"));
-        board.label(fmt::format("{} {}: {} frames, {} layers", character, clip.name, clip.frames.size(), clip.layerCount()),
-                    kGap, top, width);
+        board.label(
+            fmt::format("{} {}: {} frames, {} layers", character, clip.name, clip.frames.size(), clip.layerCount()),
+            kGap, top, width);
         for (int k = 0; k < std::ssize(numbers); ++k) {
             const int x = kGap + k % section.columns() * (cell.width + kGap);
             const int y = top + Board::kLabelHeight + k / section.columns() * section.rowHeight();
