@@ -11,22 +11,34 @@ inline constexpr int kMasteredLevel = 5;
 /// An ability at one mastery level, or at one robot level.
 struct AbilityStats : EffectRecord {
     int lvl = 0;
-    int mastery_req_value = 0;   ///< mastery points at which this level is reached
     int unlock_cost = 0;         ///< synapses
     double zone_attack_size = 0; ///< reach
     double rate = 0;             ///< seconds between two attacks
 };
 
-/// The statistics that creatures and robots share, so that one kind of machine can fight with either.
-/// Each machine has its own copy: `hp`, `spd` and `str` are its live values, and start at the `_value` beside them.
-struct FighterData {
+/// What a creature or a robot is worth at one level.
+struct Statistics {
     double hp_value = 0;
-    double hp = 0;
     double spd_value = 0; ///< play units a second
-    double spd = 0;
     double str_value = 0; ///< damage of an attack
+};
+
+/// What creatures and robots share, so that one kind of machine can fight with either.
+/// Each machine has its own copy, whose live values `hp`, `spd` and `str` change in play.
+struct FighterData : Statistics {
+    double hp = 0;
+    double spd = 0;
     double str = 0;
     AbilityStats atk;
+
+    /// Also puts the live values back to these.
+    void setStatistics(const Statistics& statistics)
+    {
+        Statistics::operator=(statistics);
+        hp = hp_value;
+        spd = spd_value;
+        str = str_value;
+    }
 };
 
 /// A creature at its present level, with its equipped abilities at their present mastery.

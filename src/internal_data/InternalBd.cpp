@@ -1,0 +1,247 @@
+#include "internal_data/InternalBd.h"
+
+#include "internal_data/SaveFile.h"
+#include "platform/Log.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace vb {
+namespace {
+
+constexpr int kBestScore = 3;
+/// Far beyond what play can reach, and small enough to be added to without overflow.
+constexpr int kLargestCount = 999'999'999;
+
+int count(const SqlRow& row, const std::string& column, int largest = kLargestCount)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(row.integer(column), 0, largest));
+}
+
+std::string keyOf(CreatureId creature)
+{
+    return std::string(keysOf(creature).id);
+}
+
+std::string columnOf(GadgetId gadget)
+{
+    return fmt::format("uGadget{}", numberOf(gadget));
+}
+
+std::optional<LevelRecord> toLevel(const SqlRow& row)
+{
+    const auto id = LevelId::parse(row.text("id"));
+    if (!id)
+        return std::nullopt;
+    return LevelRecord{*id, row.integer("unlocked") == 1, count(row, "best", kBestScore)};
+}
+
+std::optional<VaskBimbleRecord> toVaskBimble(const SqlRow& row)
+{
+    const auto id = parseCreature(row.text("vb_id"));
+    if (!id || keyOf(*id) != row.text("vb_id"))
+        return std::nullopt;
+    return VaskBimbleRecord{*id, count(row, "xp"), AbilityId::parse(row.text("currentAtk")),
+                            AbilityId::parse(row.text("currentDef"))};
+}
+
+std::optional<AbilityRecord> toAbility(const SqlRow& row)
+{
+    const auto id = AbilityId::parse(row.text("hab_id"));
+    if (!id)
+        return std::nullopt;
+    return AbilityRecord{*id, count(row, "xp")};
+}
+
+template <class Record>
+using RowReader = std::optional<Record> (*)(const SqlRow&);
+
+template <class Record>
+std::vector<Record> allOf(const std::vector<SqlRow>& rows, RowReader<Record> read)
+{
+    std::vector<Record> records;
+    for (const SqlRow& row : rows)
+        if (const auto record = read(row))
+            records.push_back(*record);
+    return records;
+}
+
+template <class Record>
+std::optional<Record> lastOf(const std::vector<SqlRow>& rows, RowReader<Record> read)
+{
+    const auto records = allOf(rows, read);
+    return records.empty() ? std::nullopt : std::optional(records.back());
+}
+
+} // namespace
+
+InternalBd::InternalBd(const std::filesystem::path& documents, std::time_t now, Log& log)
+    : m_log(log), m_database(openSaveFile(documents, now, log))
+{
+}
+
+bool InternalBd::atomically(const std::function<bool()>& steps)
+{
+    try {
+        SqlTransaction transaction(*m_database);
+        if (!steps())
+            return false;
+        transaction.commit();
+        return true;
+    } catch (const SqlError& error) {
+        m_log.print(fmt::format("SQLLite error\t{}\t{}", error.code(), error.what()));
+        return false;
+    }
+}
+
+bool InternalBd::runStatement(const std::string& sql, std::initializer_list<SqlValue> parameters)
+{
+    return atomically([&] { return m_database->execute(sql, parameters) > 0; });
+}
+
+JoueurRecord InternalBd::getJoueur() const
+{
+    const auto rows = m_database->query("SELECT *, synapses + synapsesDelta AS balance FROM Joueur");
+    const SqlRow& row = rows.at(rows.size() - 1);
+    JoueurRecord joueur{row.text("id"), row.integer("audio") == 1, row.integer("intro") > 0, count(row, "balance")};
+    for (const GadgetId gadget : kGadgets)
+        joueur.gadgets[slotOf(gadget)] = row.integer(columnOf(gadget)) == 1;
+    return joueur;
+}
+
+bool InternalBd::setAudio(bool on)
+{
+    return runStatement("UPDATE Joueur SET audio = ?", {on ? 1 : 0});
+}
+
+bool InternalBd::setIntro()
+{
+    return runStatement("UPDATE Joueur SET intro = 1");
+}
+
+bool InternalBd::setGadget(GadgetId gadget)
+{
+    return runStatement(fmt::format("UPDATE Joueur SET {} = 1", columnOf(gadget)));
+}
+
+bool InternalBd::addSynapsesDelta(int amount)
+{
+    return runStatement("UPDATE Joueur SET synapsesDelta = synapsesDelta + ?1 WHERE synapses + synapsesDelta + ?1 >= 0",
+                        {amount});
+}
+
+std::vector<LevelRecord> InternalBd::getAllLevels() const
+{
+    return allOf(m_database->query("SELECT * FROM Levels"), toLevel);
+}
+
+std::optional<LevelRecord> InternalBd::getLevel(LevelId level) const
+{
+    return lastOf(m_database->query("SELECT * FROM Levels WHERE id = ?", {level.key()}), toLevel);
+}
+
+std::optional<LevelId> InternalBd::getLastLevelId() const
+{
+    const auto last = lastOf(m_database->query("SELECT * FROM Levels ORDER BY id"), toLevel);
+    return last ? std::optional(last->id) : std::nullopt;
+}
+
+bool InternalBd::createLevel(LevelId level)
+{
+    return atomically([&] {
+        return getLevel(level) || runStatement("INSERT INTO Levels (id, unlocked) VALUES (?, 0)", {level.key()});
+    });
+}
+
+bool InternalBd::unlockLevel(LevelId level)
+{
+    return completeLevel(level, 0);
+}
+
+bool InternalBd::completeLevel(LevelId level, int score)
+{
+    return atomically([&] {
+        return createLevel(level) &&
+               runStatement("UPDATE Levels SET unlocked = 1, best = max(best, ?) WHERE id = ?", {score, level.key()});
+    });
+}
+
+std::vector<VaskBimbleRecord> InternalBd::getAllVaskBimbles() const
+{
+    return allOf(m_database->query("SELECT * FROM VaskBimbles ORDER BY rowid"), toVaskBimble);
+}
+
+std::optional<VaskBimbleRecord> InternalBd::getVaskBimble(CreatureId creature) const
+{
+    return lastOf(m_database->query("SELECT * FROM VaskBimbles WHERE vb_id = ?", {keyOf(creature)}), toVaskBimble);
+}
+
+bool InternalBd::createVaskBimble(CreatureId creature)
+{
+    return atomically([&] {
+        return getVaskBimble(creature) ||
+               runStatement("INSERT INTO VaskBimbles (vb_id, xp, currentAtk, currentDef) VALUES (?, 0, 'none', 'none')",
+                            {keyOf(creature)});
+    });
+}
+
+bool InternalBd::addVaskBimbleXP(CreatureId creature, int gain)
+{
+    return runStatement("UPDATE VaskBimbles SET xp = xp + ? WHERE vb_id = ?", {gain, keyOf(creature)});
+}
+
+bool InternalBd::equipAbility(AbilityId ability)
+{
+    return runStatement(ability.isAttack() ? "UPDATE VaskBimbles SET currentAtk = ? WHERE vb_id = ?"
+                                           : "UPDATE VaskBimbles SET currentDef = ? WHERE vb_id = ?",
+                        {ability.key(), keyOf(ability.creature)});
+}
+
+std::vector<AbilityRecord> InternalBd::getAbilitiesForVaskBimble(CreatureId creature) const
+{
+    return allOf(m_database->query("SELECT * FROM Habiletes WHERE vb_id = ?", {keyOf(creature)}), toAbility);
+}
+
+std::optional<AbilityRecord> InternalBd::getAbility(AbilityId ability) const
+{
+    return lastOf(m_database->query("SELECT * FROM Habiletes WHERE hab_id = ?", {ability.key()}), toAbility);
+}
+
+bool InternalBd::unlockAbility(AbilityId ability)
+{
+    return atomically([&] {
+        if (getAbility(ability))
+            return true;
+        m_log.print("N'existait pas.");
+        return runStatement("INSERT INTO Habiletes (hab_id, vb_id, xp) VALUES (?, ?, 0)",
+                            {ability.key(), keyOf(ability.creature)});
+    });
+}
+
+bool InternalBd::addAbilityXP(AbilityId ability, int gain)
+{
+    return runStatement("UPDATE Habiletes SET xp = xp + ? WHERE hab_id = ?", {gain, ability.key()});
+}
+
+AchievementResult InternalBd::unlockAchievement(const std::string& id)
+{
+    bool existed = false;
+    const bool stored = atomically([&] {
+        existed = m_database->execute("UPDATE Achievements SET unlocked = 1 WHERE id = ?", {id}) > 0;
+        return existed || runStatement("INSERT INTO Achievements (id, unlocked) VALUES (?, 1)", {id});
+    });
+    if (!stored)
+        return AchievementResult::NotStored;
+    return existed ? AchievementResult::AlreadyRecorded : AchievementResult::Recorded;
+}
+
+std::set<std::string> InternalBd::getAllAchievements() const
+{
+    std::set<std::string> ids;
+    for (const SqlRow& row : m_database->query("SELECT id FROM Achievements"))
+        ids.insert(row.text("id"));
+    return ids;
+}
+
+} // namespace vb

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "internal_data/SaveRecords.h"
+#include "platform/data/Sql.h"
+
+#include <ctime>
+#include <functional>
+#include <set>
+
+namespace vb {
+
+class Log;
+
+/// The only code that runs statements on the save. Nothing is cached: every read and every change goes to the file.
+/// A change answers whether it was stored; one that the database refuses also prints "SQLLite error".
+/// Rows that name a level, a creature or an ability that the game does not know stay in the file, and are not read.
+class InternalBd {
+public:
+    /// Opens the save as openSaveFile does.
+    InternalBd(const std::filesystem::path& documents, std::time_t now, Log& log);
+
+    /// Keeps all the changes that `steps` makes, or none of them: when it answers false, or the game dies half-way.
+    bool atomically(const std::function<bool()>& steps);
+
+    JoueurRecord getJoueur() const;
+    bool setAudio(bool on);
+    bool setIntro();
+    bool setGadget(GadgetId gadget);
+    /// Refuses a change that would take the balance below 0.
+    bool addSynapsesDelta(int amount);
+
+    std::vector<LevelRecord> getAllLevels() const;
+    std::optional<LevelRecord> getLevel(LevelId level) const;
+    /// The last in text order, in which "1_9" comes after "1_14".
+    std::optional<LevelId> getLastLevelId() const;
+    /// Gives the level a row, locked, unless it has one.
+    bool createLevel(LevelId level);
+    bool unlockLevel(LevelId level);
+    /// Unlocks the level and keeps the better of its old and new scores.
+    bool completeLevel(LevelId level, int score);
+
+    /// The creatures owned, in the order in which they joined.
+    std::vector<VaskBimbleRecord> getAllVaskBimbles() const;
+    std::optional<VaskBimbleRecord> getVaskBimble(CreatureId creature) const;
+    /// Gives the creature a row, with nothing equipped, unless it has one.
+    bool createVaskBimble(CreatureId creature);
+    bool addVaskBimbleXP(CreatureId creature, int gain);
+    /// Stores the ability as its creature's current attack or defence.
+    bool equipAbility(AbilityId ability);
+
+    std::vector<AbilityRecord> getAbilitiesForVaskBimble(CreatureId creature) const;
+    std::optional<AbilityRecord> getAbility(AbilityId ability) const;
+    /// An ability that is already owned keeps its mastery points.
+    bool unlockAbility(AbilityId ability);
+    bool addAbilityXP(AbilityId ability, int gain);
+
+    AchievementResult unlockAchievement(const std::string& id);
+    std::set<std::string> getAllAchievements() const;
+
+private:
+    /// Whether the statement ran and changed a row.
+    bool runStatement(const std::string& sql, std::initializer_list<SqlValue> parameters = {});
+
+    Log& m_log;
+    std::unique_ptr<SqlDatabase> m_database;
+};
+
+} // namespace vb

@@ -1,0 +1,158 @@
+#include "internal_data/SaveFile.h"
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/data/Sql.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace vb {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSchemeVersion = 1;
+
+struct Table {
+    std::string name;
+    std::vector<std::string_view> columns;
+};
+
+const Table kTables[] = {
+    {"Joueur",
+     {"id TEXT PRIMARY KEY", "audio INTEGER", "intro INTEGER", "synapses INTEGER", "synapsesDelta INTEGER",
+      "uGadget1 INTEGER", "uGadget2 INTEGER", "uGadget3 INTEGER"}},
+    {"VaskBimbles", {"vb_id TEXT PRIMARY KEY", "xp INTEGER", "currentAtk TEXT", "currentDef TEXT"}},
+    {"Habiletes", {"hab_id TEXT PRIMARY KEY", "vb_id TEXT", "xp INTEGER"}},
+    {"Levels", {"id TEXT PRIMARY KEY", "unlocked INTEGER", "best INTEGER DEFAULT 0"}},
+    {"Achievements", {"id TEXT PRIMARY KEY", "unlocked INTEGER"}},
+    {"BdVersion", {"id INTEGER PRIMARY KEY", "version INTEGER"}},
+};
+
+/// What a file turns out to hold, and what the console says of it.
+struct Verdict {
+    std::string_view message;
+    bool usable;
+};
+
+constexpr Verdict kFresh{"OLD OR FRESH BD", true};
+constexpr Verdict kUnversioned{kFresh.message, false};
+constexpr Verdict kOutdated{"OLD DATABASE SCHEME, MUST UPDATE", false};
+constexpr Verdict kDamaged{"DATABASE IS DAMAGED", false};
+constexpr Verdict kUpToDate{"DATABASE IS UP TO DATE", true};
+
+std::vector<SqlRow> columnsOf(SqlDatabase& database, const std::string& table)
+{
+    return database.query("SELECT name FROM pragma_table_info(?)", {table});
+}
+
+/// A table that is missing altogether is simply created; one that lacks a column cannot be used.
+bool lacksAColumn(SqlDatabase& database, const Table& table)
+{
+    const auto present = columnsOf(database, table.name);
+    const auto isPresent = [&](std::string_view definition) {
+        return std::ranges::any_of(present,
+                                   [&](const SqlRow& row) { return definition.starts_with(row.text("name") + ' '); });
+    };
+    return !present.empty() && !std::ranges::all_of(table.columns, isPresent);
+}
+
+bool passesIntegrityCheck(SqlDatabase& database)
+{
+    return database.query("PRAGMA integrity_check(1)").at(0).text("integrity_check") == "ok";
+}
+
+Verdict checkBdVersion(SqlDatabase& database)
+{
+    if (database.query("SELECT name FROM sqlite_master").empty())
+        return kFresh;
+    if (!passesIntegrityCheck(database))
+        return kDamaged;
+    if (columnsOf(database, "BdVersion").empty())
+        return kUnversioned;
+    if (std::ranges::any_of(kTables, [&](const Table& table) { return lacksAColumn(database, table); }))
+        return kDamaged;
+    const auto versions = database.query("SELECT version FROM BdVersion");
+    if (versions.empty())
+        return kUnversioned;
+    return versions.back().integer("version") < kSchemeVersion ? kOutdated : kUpToDate;
+}
+
+Verdict examine(const fs::path& file)
+{
+    try {
+        SqlDatabase database(file);
+        return checkBdVersion(database);
+    } catch (const SqlError& error) {
+        if (error.meansDamage())
+            return kDamaged;
+        throw;
+    }
+}
+
+fs::path setAside(const fs::path& file)
+{
+    for (int number = 1;; ++number) {
+        const fs::path aside = fmt::format("{}.old{}", file.string(), number);
+        if (!fs::exists(aside)) {
+            fs::rename(file, aside);
+            return aside;
+        }
+    }
+}
+
+/// SQLite opens a read-only file without complaint, and the player would learn of it only on losing a game's progress.
+void checkWritable(SqlDatabase& database)
+{
+    const SqlTransaction neverCommitted(database);
+    database.execute("DELETE FROM BdVersion");
+}
+
+void createWhatIsMissing(SqlDatabase& database, std::time_t now)
+{
+    SqlTransaction transaction(database);
+    for (const Table& table : kTables)
+        database.execute(fmt::format("CREATE TABLE IF NOT EXISTS {} ({})", table.name, fmt::join(table.columns, ", ")));
+    if (database.query("SELECT id FROM BdVersion").empty())
+        database.execute("INSERT INTO BdVersion VALUES (1, ?)", {kSchemeVersion});
+    if (database.query("SELECT id FROM Joueur").empty())
+        database.execute("INSERT INTO Joueur VALUES (?, 1, 0, 0, 0, 1, 0, 0)", {std::to_string(now)});
+    transaction.commit();
+}
+
+std::unique_ptr<SqlDatabase> open(const fs::path& file, std::time_t now, Log& log)
+{
+    fs::create_directories(file.parent_path());
+    log.print("Checking BD Version");
+    const Verdict verdict = examine(file);
+    log.print(verdict.message);
+    if (!verdict.usable)
+        log.print(fmt::format("Starting a new save; the old one is kept as {}", setAside(file).string()));
+
+    auto database = std::make_unique<SqlDatabase>(file);
+    createWhatIsMissing(*database, now);
+    checkWritable(*database);
+    return database;
+}
+
+} // namespace
+
+std::unique_ptr<SqlDatabase> openSaveFile(const fs::path& documents, std::time_t now, Log& log)
+{
+    log.print("INTERNAL BD INIT");
+    const fs::path file = documents / "data.db";
+    const auto refusal = [&](std::string_view reason) {
+        return SetupError(fmt::format("{}: the save cannot be opened: {}", file.string(), reason));
+    };
+    try {
+        return open(file, now, log);
+    } catch (const SqlError& error) {
+        throw refusal(error.what());
+    } catch (const fs::filesystem_error& error) {
+        throw refusal(error.code().message());
+    }
+}
+
+} // namespace vb

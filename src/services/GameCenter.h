@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/GameService.h"
+
+namespace vb {
+
+class DataAccessor;
+class Log;
+
+/// Records the achievements that the player wins, and passes them on to the device's game service where there is one.
+/// The save is the record that counts: what the service missed is sent again after the next sign-in.
+class GameCenter {
+public:
+    /// Starts no sign-in: that waits for the home screen.
+    GameCenter(GameService& service, DataAccessor& dataAccessor, Log& log);
+
+    bool isLogged() const { return m_isLogged; }
+    /// Starts a sign-in, unless there is no service or the player is signed in.
+    void startInit();
+
+    /// An achievement is sent with its banner only the first time that it is won.
+    void unlockAchievement(const std::string& id, bool showBanner = true);
+
+private:
+    void initCallback(const SignInAnswer& answer);
+    void compareAchievements(const std::vector<AchievementStatus>& reported);
+    void achievementCallback(const std::optional<std::string>& identifier);
+
+    GameService& m_service;
+    DataAccessor& m_dataAccessor;
+    Log& m_log;
+    bool m_isLogged = false;
+    Owner m_requests;
+};
+
+} // namespace vb

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace vb {
+
+struct AudienceSettings {
+    std::string endpoint;
+    std::string account;
+    std::string site;
+    std::string application;
+    std::string content;
+};
+
+/// The addresses and keys of the outside services, which belong to whoever publishes the game rather than to its code.
+/// All are empty by default, and a service without its address or key is sent nothing.
+struct Settings {
+    /// Reads "settings.json" in `documents`, when there is one. Throws SetupError when it is malformed.
+    static Settings load(const std::filesystem::path& documents);
+
+    std::string server; ///< base address of the game's web server
+    std::string analyticsKey;
+    AudienceSettings audience;
+};
+
+} // namespace vb
