@@ -66,6 +66,7 @@ Notation tuneOf(const Notation& notation, Metre metre, const Line& key)
                   {fmt::format("M:{}/{}", metre.beats, metre.unit), first},
                   {"L:1/8", first},
                   {"K:" + key.text, key.place},
+                  {"%%MIDI nobeataccents", first},
                   {"z" + wholeBar, first}};
     tune.insert(tune.end(), notation.begin(), notation.end());
     tune.push_back({"C" + wholeBar, notation.back().place});

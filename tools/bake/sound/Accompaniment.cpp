@@ -18,7 +18,7 @@ int atOrAbove(int key, int pitchClass)
     return key + pitchClassOf(pitchClass - key);
 }
 
-/// Gives each note the key that `keyFor(written key, chord number)` says. A held note moves when its chord does.
+/// Gives each note the key that `keyFor(written note, chord number)` says. A held note moves when its chord does.
 template <typename KeyFor>
 Notes follow(const Notes& written, const Chart& chart, KeyFor keyFor)
 {
@@ -26,8 +26,8 @@ Notes follow(const Notes& written, const Chart& chart, KeyFor keyFor)
     for (const Note& note : written) {
         const std::size_t before = notes.size();
         for (std::size_t i = 0; i < chart.size(); ++i) {
-            const Note piece{std::max(note.start, chart[i].start), std::min(note.end, chart[i].end),
-                             keyFor(note.key, i), note.velocity};
+            const Note piece{std::max(note.start, chart[i].start), std::min(note.end, chart[i].end), keyFor(note, i),
+                             note.velocity};
             if (piece.end - piece.start < kShortestPiece)
                 continue;
             if (notes.size() > before && notes.back().key == piece.key)
@@ -88,9 +88,10 @@ int keyUnder(int melody, const Chord& chord)
 
 Notes fitBass(const Notes& figure, const Chart& chart)
 {
-    return follow(figure, chart, [&](int written, std::size_t i) {
-        const WhiteKey key = whiteKeyOf(written);
-        return bassKey(key.letter, chart[i], chart[(i + 1) % chart.size()]) + kOctave * key.octave;
+    return follow(figure, chart, [&](const Note& written, std::size_t i) {
+        const WhiteKey key = whiteKeyOf(written.key);
+        const bool opensChord = written.start < chart[i].start + kShortestPiece;
+        return bassKey(opensChord ? C : key.letter, chart[i], chart[(i + 1) % chart.size()]) + kOctave * key.octave;
     });
 }
 
@@ -99,15 +100,15 @@ Notes fitChords(const Notes& figure, const Chart& chart)
     std::vector<Voicing> voicings;
     for (const Chord& chord : chart)
         voicings.push_back(nextVoicing(voicings.empty() ? kHomeVoicing : voicings.back(), chord));
-    return follow(figure, chart, [&](int written, std::size_t i) {
-        const WhiteKey key = whiteKeyOf(written);
+    return follow(figure, chart, [&](const Note& written, std::size_t i) {
+        const WhiteKey key = whiteKeyOf(written.key);
         return voicings[i][std::min<int>(key.letter, G) / 2] + kOctave * key.octave;
     });
 }
 
 Notes harmonise(const Notes& melody, const Chart& chart)
 {
-    return follow(melody, chart, [&](int key, std::size_t i) { return keyUnder(key, chart[i]); });
+    return follow(melody, chart, [&](const Note& note, std::size_t i) { return keyUnder(note.key, chart[i]); });
 }
 
 } // namespace vb::bake::sound

@@ -7,6 +7,7 @@ namespace vb::bake::sound {
 // A figure is written once, as if over a C chord, and these fit it to the chords of a chart.
 
 /// C is the bass note; E, G and B are the third, fifth and seventh above it; D leads up to the next bass note.
+/// Whatever is written, a new chord opens on its bass note.
 Notes fitBass(const Notes& figure, const Chart& chart);
 
 /// C, E and G are the low, middle and high note of a close chord that moves as little as it can at each change.

@@ -13,6 +13,8 @@ namespace {
 constexpr int kHighestVelocity = 127;
 constexpr int kStrongDrum = 105;
 constexpr int kSoftDrum = 66;
+constexpr double kOnTheBeat = 0.1;
+constexpr double kOffBeatForce = 0.92;
 // No player is quite even.
 constexpr double kLateSeconds = 0.004;
 constexpr double kUnevenForce = 0.05;
@@ -75,6 +77,13 @@ Notes notesOf(const Voice& voice, const Section& section, const Chart& chart)
     }
 }
 
+/// Notes lean on the beat, which is three quavers long in a metre like 6/8.
+double stressAt(double crotchets, Metre metre)
+{
+    const double beat = metre.unit == 8 ? 1.5 : 1;
+    return std::fmod(crotchets, beat) < kOnTheBeat ? 1 : kOffBeatForce;
+}
+
 double swung(double crotchets, double swing)
 {
     const double beat = std::floor(crotchets);
@@ -94,7 +103,7 @@ void playTurn(const Turn& turn, const std::vector<Voice>& voices, Performance& p
     };
     for (std::size_t i = 0; i < voices.size(); ++i) {
         for (const Note& note : transposed(notesOf(voices[i], section, chart), kOctave * voices[i].octave)) {
-            const int velocity = note.velocity * section.force * (1 + kUnevenForce * dice.roll());
+            const int velocity = note.velocity * stressAt(note.start, section.metre) * (1 + kUnevenForce * dice.roll());
             performance.voices[i].push_back({timeOf(note.start) + kLateSeconds * (1 + dice.roll()), timeOf(note.end),
                                              note.key, std::clamp(velocity, 1, kHighestVelocity)});
         }

@@ -1,8 +1,7 @@
 #include "bake/sound/Reverb.h"
 
-#include "bake/sound/Filter.h"
-
 #include <array>
+#include <cmath>
 
 namespace vb::bake::sound {
 namespace {
@@ -35,9 +34,7 @@ private:
 /// Smears each click into a burst, and keeps the bass out of the room.
 void diffuse(Signal& signal)
 {
-    Filter rumble(kLowestHertz);
-    for (float& sample : signal)
-        sample = rumble.split(sample).high;
+    cutBelow(signal, kLowestHertz);
     for (std::size_t length : kDiffuserLengths) {
         Delay delay(length);
         for (float& sample : signal) {

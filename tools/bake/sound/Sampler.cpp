@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
 constexpr double kRingSeconds = 3;
+constexpr double kLowestHertz = 40;
 constexpr int kChannel = 0;
 
 /// A key going down, or coming up when its velocity is 0.
@@ -85,6 +86,8 @@ Signal playNotes(const Instrument& instrument, const Notes& notes)
         synthesiser.press(event);
     }
     synthesiser.record(signal, signal.size() + samplesIn(kRingSeconds));
+    // Some samples sit off centre, or hum far below their pitch.
+    cutBelow(signal, kLowestHertz);
     return signal;
 }
 

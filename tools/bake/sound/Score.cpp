@@ -117,8 +117,6 @@ private:
             section().transpose = numberIn(value, {-12, 12});
         else if (directive == "%%swing")
             section().swing = numberIn(value, {0.5, 0.75});
-        else if (directive == "%%force")
-            section().force = numberIn(value, {0.3, 1.2});
         else if (directive == "%%form")
             readForm(value);
         else if (directive == "%%ringout")

@@ -30,7 +30,6 @@ struct Section {
     double tempo = 120; ///< Crotchets a minute.
     double swing = 0.5; ///< How far into its crotchet a second quaver falls.
     int transpose = 0;
-    double force = 1;
     Notation chords;
     std::map<std::string, Notation> parts; ///< By voice.
 };

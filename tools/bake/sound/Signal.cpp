@@ -1,5 +1,7 @@
 #include "bake/sound/Signal.h"
 
+#include "bake/sound/Filter.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,6 +29,13 @@ void amplify(Signal& signal, double gain)
 {
     for (float& sample : signal)
         sample *= gain;
+}
+
+void cutBelow(Signal& signal, double hertz)
+{
+    Filter filter(hertz);
+    for (float& sample : signal)
+        sample = filter.split(sample).high;
 }
 
 void mixInto(Signal& mix, std::span<const float> part, double gain, std::size_t offset)

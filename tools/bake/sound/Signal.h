@@ -19,6 +19,7 @@ std::size_t samplesIn(double seconds);
 double gainOf(double decibels);
 double peakOf(std::span<const float> signal);
 void amplify(Signal& signal, double gain);
+void cutBelow(Signal& signal, double hertz);
 
 /// Adds `part` from sample `offset` on, lengthening `mix` if need be.
 void mixInto(Signal& mix, std::span<const float> part, double gain = 1, std::size_t offset = 0);

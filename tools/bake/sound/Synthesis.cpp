@@ -14,6 +14,7 @@ constexpr double kMetalPartials[]{1, 1.59, 2.14, 2.76, 3.65, 5.4};
 constexpr double kFormantGains[]{1, 0.7, 0.3};
 constexpr double kFormantResonance = 5;
 constexpr double kSampleVelocity = 105;
+constexpr double kSampleRingSeconds = 0.9;
 
 double ratioOf(double semitones)
 {
@@ -139,7 +140,10 @@ Signal playSamples(const Layer& layer)
         notes.push_back(
             {strike.at, strike.at + layer.seconds, layer.key + static_cast<int>(strike.semitones), velocity});
     }
-    return playNotes(layer.instrument, notes);
+    Signal signal = playNotes(layer.instrument, notes);
+    const double lastRelease = std::ranges::max(notes, {}, &Note::end).end;
+    fadeOut(signal, samplesIn(lastRelease + kSampleRingSeconds), samplesIn(kSampleRingSeconds));
+    return signal;
 }
 
 } // namespace
