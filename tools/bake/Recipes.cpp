@@ -4,6 +4,7 @@
 #include "bake/Strings.h"
 #include "bake/clip/ClipTable.h"
 #include "bake/draw/Bakers.h"
+#include "bake/sound/Bakers.h"
 
 #include <algorithm>
 
@@ -77,10 +78,9 @@ std::vector<Job> jobsFor(const Words& files, Catalogue& catalogue, Workers& work
     const auto clips = [&](const std::string& path, Sources& sources) { return bakeClips(path, {catalogue, sources}); };
     // The slow ones first, so that no thread is left alone with one at the end.
     const Recipe recipes[] = {
-        {"graphics/", ".svg", ART_STAMP, drawing},
-        {"char/", ".svg", ART_STAMP, drawing},
-        {"char/", ".clips", ART_STAMP, clips},
-        {"xml/", ".xml", ART_STAMP, copyXml},
+        {"music/", ".abc", SOUND_STAMP, bakeMusic}, {"sfx/", ".sfx", SOUND_STAMP, bakeEffects},
+        {"graphics/", ".svg", ART_STAMP, drawing},  {"char/", ".svg", ART_STAMP, drawing},
+        {"char/", ".clips", ART_STAMP, clips},      {"xml/", ".xml", ART_STAMP, copyXml},
     };
 
     std::vector<Job> jobs;

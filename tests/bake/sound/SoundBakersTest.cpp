@@ -103,7 +103,7 @@ TEST_F(SoundBakers, FiguresFollowTheChordsAndEverythingIsTransposed)
     EXPECT_THAT(keysOf(performance.voices[0]), ElementsAre(77, 82, 81));
     EXPECT_THAT(keysOf(performance.voices[1]), ElementsAre(74, 79, 73));
     EXPECT_THAT(keysOf(performance.voices[2]), ElementsAre(38, 45, 43, 45));
-    EXPECT_THAT(keysOf(performance.voices[3]), ElementsAre(65, 67));
+    EXPECT_THAT(keysOf(performance.voices[3]), ElementsAre(65, 67, 64));
 }
 
 TEST_F(SoundBakers, SectionsKeepTheirTempoOrStretchToTheSecondsGiven)

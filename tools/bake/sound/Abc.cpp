@@ -38,7 +38,7 @@ public:
             std::system(fmt::format("cd '{}' && abc2midi tune.abc -o tune.mid >log 2>&1", m_folder).c_str());
         Sources results(m_folder);
         const std::string log = results.read("log");
-        for (const std::string& message : split(log, '\n'))
+        for (const std::string& message : split(log, "\n"))
             failOnComplaint(message, tune);
         if (status != 0)
             throw BakeError(tune.back().place, "abc2midi failed: " + log);

@@ -45,8 +45,8 @@ Chart readChart(const Notation& notation, Metre metre, int transpose)
     Chart chart;
     double time = 0;
     for (const Line& line : notation) {
-        for (const std::string& bar : split(line.text, '|')) {
-            const std::vector<std::string> symbols = split(bar, ' ');
+        for (const std::string& bar : split(line.text, "|")) {
+            const Words symbols = split(bar);
             for (const std::string& symbol : symbols) {
                 Chord& chord = chart.emplace_back(readChord(symbol, transpose, line.place));
                 chord.start = time;

@@ -32,7 +32,7 @@ Voice readVoice(Statement statement)
 
 Metre readMetre(const Line& line)
 {
-    const std::vector<std::string> numbers = split(line.text, '/');
+    const Words numbers = split(line.text, "/");
     if (numbers.size() != 2)
         throw BakeError(line.place, "a metre is written like 3/4");
     return {static_cast<int>(readNumber(numbers[0], {1, 12}, line.place)),
@@ -80,7 +80,6 @@ private:
 
     void readLine(Line line)
     {
-        line.text.erase(line.text.find_last_not_of(' ') + 1);
         if (line.text.starts_with("%%"))
             readDirective(takeWord(line), line);
         else if (line.text.starts_with("[V:"))
@@ -178,7 +177,7 @@ private:
 
     void readForm(const Line& form)
     {
-        for (const std::string& word : split(form.text, ' ')) {
+        for (const std::string& word : split(form.text)) {
             Line turn{word, form.place};
             m_score.form.push_back({named(m_sections, takeWord(turn, '='), "section", form.place)});
             if (!turn.text.empty())

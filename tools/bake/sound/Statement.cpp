@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <sstream>
 
 namespace vb::bake::sound {
@@ -15,34 +14,24 @@ std::vector<Line> readLines(const std::string& path, char comment, Sources& sour
     for (std::string text; std::getline(file, text);) {
         ++number;
         text = text.substr(0, text.find(std::string{comment, ' '}));
-        if (const std::size_t first = text.find_first_not_of(' '); first != std::string::npos)
+        text.erase(text.find_last_not_of(kBlanks) + 1);
+        if (const std::size_t first = text.find_first_not_of(kBlanks); first != std::string::npos)
             lines.push_back({text.substr(first), {path, number}});
     }
     return lines;
 }
 
-std::vector<std::string> split(std::string_view text, char separator)
-{
-    std::istringstream stream{std::string(text)};
-    std::vector<std::string> pieces;
-    for (std::string piece; std::getline(stream, piece, separator);)
-        if (piece.find_first_not_of(' ') != std::string::npos)
-            pieces.push_back(piece);
-    return pieces;
-}
-
 double readNumber(const std::string& text, Range range, const Place& place)
 {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || !(value >= range.lowest && value <= range.highest))
+    const std::optional<double> value = parseNumber(text);
+    if (!value || !(*value >= range.lowest && *value <= range.highest))
         throw BakeError(place, fmt::format("\"{}\" is not a number from {} to {}", text, range.lowest, range.highest));
-    return value;
+    return *value;
 }
 
 Statement::Statement(const Line& line) : m_place(line.place)
 {
-    for (const std::string& word : split(line.text, ' ')) {
+    for (const std::string& word : split(line.text)) {
         const std::size_t equals = word.find('=');
         if (equals == std::string::npos)
             m_words.push_back(word);
@@ -66,9 +55,9 @@ std::optional<std::string> Statement::text(const std::string& key)
     return setting ? std::optional(setting.mapped()) : std::nullopt;
 }
 
-std::vector<std::string> Statement::list(const std::string& key)
+Words Statement::list(const std::string& key)
 {
-    return split(text(key).value_or(""), ',');
+    return split(text(key).value_or(""), ",");
 }
 
 std::optional<double> Statement::number(const std::string& key, Range range)

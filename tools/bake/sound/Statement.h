@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bake/Job.h"
+#include "bake/Text.h"
 
 #include <algorithm>
 #include <map>
@@ -18,9 +19,6 @@ struct Line {
 /// The lines of a file that hold anything once comments (`comment` and a space) are taken off.
 std::vector<Line> readLines(const std::string& path, char comment, Sources& sources, const Place& wantedAt = {});
 
-/// The pieces between separators, empty ones left out.
-std::vector<std::string> split(std::string_view text, char separator);
-
 struct Range {
     double lowest, highest;
 };
@@ -31,10 +29,13 @@ double readNumber(const std::string& text, Range range, const Place& place);
 template <typename Table>
 auto& named(Table& table, std::string_view name, const std::string& what, const Place& place)
 {
-    const auto found = std::ranges::find_if(table, [&](const auto& entry) { return entry.name == name; });
-    if (found == std::end(table))
-        throw BakeError(place, "unknown " + what + " \"" + std::string(name) + "\"");
-    return *found;
+    Words known;
+    for (auto& entry : table) {
+        if (entry.name == name)
+            return entry;
+        known.emplace_back(entry.name);
+    }
+    throw BakeError(place, unknown(what, name, known));
 }
 
 /// A line of words and `key=value` settings. Reading takes them away, so that a misspelt one is found left over.
@@ -48,7 +49,7 @@ public:
     std::string word(const std::string& what);
 
     std::optional<std::string> text(const std::string& key);
-    std::vector<std::string> list(const std::string& key);
+    Words list(const std::string& key);
     std::optional<double> number(const std::string& key, Range range);
     std::vector<double> numbers(const std::string& key, Range range);
 
@@ -57,7 +58,7 @@ public:
 
 private:
     Place m_place;
-    std::vector<std::string> m_words;
+    Words m_words;
     std::map<std::string, std::string> m_settings;
 };
 
