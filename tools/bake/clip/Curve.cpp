@@ -47,6 +47,8 @@ Track::Track(const Statement& line, const Rig& rig, size_t length, bool loops)
     : m_line(line), m_length(length), m_curve(loops ? std::optional(length) : std::nullopt)
 {
     const auto [parts, channels] = cut(line.word(1, "PARTS.CHANNEL"), '.');
+    if (channels.find('.') != channels.npos)
+        line.fail("name the channel once, after all the parts: arm,leg.r");
     m_parts = rig.select(parts, line.place);
     m_channels = channelsNamed(channels, line);
     if (m_channels.empty() || !std::ranges::all_of(m_channels, isContinuous))
