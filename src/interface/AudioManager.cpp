@@ -1,0 +1,49 @@
+#include "interface/AudioManager.h"
+
+#include "utils/Core.h"
+#include "utils/SoundSetting.h"
+
+namespace vb {
+namespace {
+
+constexpr Size kButtonSize = Size{81, 67} * VBConfig::menuScaleUp;
+constexpr Vector2D kButtonPlace{VBConfig::recWidth - 59 * VBConfig::menuScaleUp, 47};
+
+} // namespace
+
+AudioManager::AudioManager(Core& core, SoundSetting& setting) : m_core(core), m_audio(core.audio), m_setting(setting)
+{
+    m_audio.setMusic(setting.getAudio());
+    core.platform.log.print(fmt::format("Audio status :\t{}", m_audio.music()));
+}
+
+void AudioManager::addAudioButton(Group& parent, const ScalingInfo& scaling_info)
+{
+    removeAudioButton();
+    m_button = parent.addGroup(kButtonPlace + scaling_info.gap());
+    m_core.touchInteraction.addButtonBehavior(*m_button, [this] { changeState(); });
+    updateAudioButton();
+}
+
+void AudioManager::removeAudioButton()
+{
+    if (m_button)
+        m_button->removeSelf();
+}
+
+void AudioManager::changeState()
+{
+    m_audio.setMusic(!m_audio.music());
+    m_setting.setAudio(m_audio.music());
+    updateAudioButton();
+}
+
+void AudioManager::updateAudioButton()
+{
+    m_button->removeChildren();
+    m_button->addImage(m_audio.music() ? "graphics/header_stuff/p1_btn_sound.png"
+                                       : "graphics/header_stuff/p1_btn_sound_disable.png",
+                       kButtonSize);
+}
+
+} // namespace vb

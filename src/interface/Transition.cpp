@@ -1,0 +1,32 @@
+#include "interface/Transition.h"
+
+#include "utils/Core.h"
+
+namespace vb {
+namespace {
+
+constexpr double kSlideMs = 150;
+
+} // namespace
+
+void Transition::toScreen(SceneId scene, SceneParams params)
+{
+    m_core.platform.scenes.gotoScene(builderOf(scene, std::move(params)), SceneEffect::FromRight, kSlideMs);
+    // A creature's drag may have been cut short with this still cleared.
+    m_core.touchInteraction.stopPropagation = true;
+}
+
+void Transition::fadeTo(SceneId scene, double milliseconds)
+{
+    m_core.platform.scenes.gotoScene(builderOf(scene, {}), SceneEffect::Fade, milliseconds);
+}
+
+SceneManager::Builder Transition::builderOf(SceneId scene, SceneParams params)
+{
+    return [this, scene, params = std::move(params)](Group& parent) -> Scene& {
+        m_current = scene;
+        return m_table(parent, scene, params);
+    };
+}
+
+} // namespace vb

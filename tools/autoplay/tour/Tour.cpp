@@ -1,0 +1,52 @@
+#include "autoplay/tour/Tour.h"
+
+namespace vb {
+namespace {
+
+std::vector<std::pair<std::string, Tour::Leg>> legs()
+{
+    return {};
+}
+
+} // namespace
+
+Tour::Tour(std::filesystem::path directory, Device device)
+    : m_directory(std::move(directory)), m_device(std::move(device))
+{
+    std::filesystem::create_directories(m_directory);
+}
+
+std::set<std::string> Tour::run(std::string_view only)
+{
+    for (const auto& [name, leg] : legs()) {
+        m_leg = name;
+        if (name.find(only) != std::string::npos)
+            leg(*this);
+    }
+    endGame();
+    return m_missing;
+}
+
+HeadlessGame& Tour::freshGame()
+{
+    endGame();
+    m_game.emplace(m_documents.emplace().path(), m_device);
+    m_game->backend.log().failsOnMissingPicture = false; // So that one run names them all.
+    return *m_game;
+}
+
+void Tour::shoot(const std::string& name)
+{
+    m_game->screenshot().savePng(m_directory / fmt::format("{}-{}.png", m_leg, name));
+}
+
+void Tour::endGame()
+{
+    if (!m_game)
+        return;
+    const auto& missing = m_game->backend.log().missingAssets;
+    m_missing.insert(missing.begin(), missing.end());
+    m_game.reset();
+}
+
+} // namespace vb

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "autoplay/HeadlessGame.h"
+
+namespace vb {
+
+/// Brings up every screen and popup of the real game, writes a picture of each, and notes what was missing.
+class Tour {
+public:
+    using Leg = void (*)(Tour&);
+
+    Tour(std::filesystem::path directory, Device device);
+
+    /// Walks the legs whose name holds `only`, and returns the assets that were missing.
+    std::set<std::string> run(std::string_view only);
+
+    /// Starts the game anew, with an empty save and an empty stage.
+    HeadlessGame& freshGame();
+
+    /// Writes the screen to "LEG-NAME.png".
+    void shoot(const std::string& name);
+
+private:
+    void endGame();
+
+    std::filesystem::path m_directory;
+    Device m_device;
+    std::string m_leg;
+    std::optional<TemporaryDirectory> m_documents;
+    std::optional<HeadlessGame> m_game;
+    std::set<std::string> m_missing;
+};
+
+} // namespace vb
