@@ -25,7 +25,7 @@ void Game::start()
     Analytics& analytics = core.platform.analytics;
     analytics.start(services.settings.analyticsKey);
     analytics.logEvent("startApp", {{"joueurId", data.dataAccessor.getJoueurId()}});
-    services.audienceBeacon.send("app.start");
+    services.audienceBeacon.appStarted();
     kit.transition.fadeTo(data.dataAccessor.getFirstScreen() == FirstScreen::Intro ? SceneId::Intro
                                                                                    : SceneId::IntroGame);
 }

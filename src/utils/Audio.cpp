@@ -52,6 +52,8 @@ std::optional<int> Audio::play(const std::string& name, const SfxOptions& option
     stop(name, options.soundId);
 
     m_lastChannel = m_lastChannel == Mixer::kChannels ? kMusicChannel + 1 : m_lastChannel + 1;
+    // Whoever had this channel before must not be able to stop what plays on it now.
+    std::erase_if(m_playingEffects, [this](const auto& playing) { return playing.second == m_lastChannel; });
     if (!start(m_lastChannel, *loaded->second, options.loops, options.volume))
         return std::nullopt;
     return m_playingEffects[{name, options.soundId}] = m_lastChannel;

@@ -1,0 +1,65 @@
+#include "app/Options.h"
+#include "autoplay/HeadlessGame.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace vb {
+namespace {
+
+using testing::HasSubstr;
+
+std::optional<Options> parse(std::vector<const char*> arguments, std::ostream& out = std::cout)
+{
+    arguments.insert(arguments.begin(), {"vaskbimbles", "--data-dir", "here"});
+    return Options::parse(static_cast<int>(arguments.size()), arguments.data(), out);
+}
+
+TEST(Options, ChooseTheDeviceAndRefuseScreensThatTheBackgroundsDoNotCover)
+{
+    EXPECT_EQ(parse({})->device.model, "iPad");
+    EXPECT_EQ(parse({"--device", "phone"})->device.contentSize, (Size{1280, 720}));
+    for (const char* size : {"480x360", "1366x768", "4096x2304"})
+        EXPECT_NO_THROW(parse({"--size", size})) << size;
+    for (const char* size : {"400x300", "4100x3000", "1000x1000", "2560x1080", "800x0", "big", "800x600x2"})
+        EXPECT_THROW(parse({"--size", size}), SetupError) << size;
+    EXPECT_THROW(parse({"--device", "watch"}), SetupError);
+
+    std::ostringstream out;
+    EXPECT_FALSE(parse({"--version"}, out));
+    EXPECT_THAT(out.str(), HasSubstr("The VaskBimbles 1."));
+}
+
+TEST(StartUp, ShowsTheIntroOnceAndSendsNothingByDefault)
+{
+    const TemporaryDirectory documents;
+    for (const SceneId first : {SceneId::Intro, SceneId::IntroGame}) {
+        HeadlessGame run(documents.path());
+        run.game.start();
+        EXPECT_TRUE(run.runUntil([&] { return run.isAt(first); }, 30));
+        run.frames(30);
+        EXPECT_THAT(run.backend.recordedHttp.requests, testing::IsEmpty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(documents.path() / "analytics.jsonl"));
+}
+
+TEST(StartUp, ReportsTheLaunchAndACrashToTheServicesThatAreSet)
+{
+    const TemporaryDirectory documents;
+    std::ofstream(documents.path() / "settings.json")
+        << R"({"server": "http://game.test", "analyticsKey": "k", "audience": {"endpoint": "http://audience.test"}})";
+    HeadlessGame run(documents.path());
+    run.game.start();
+    run.platform.events.unhandledError.trigger({"oops", "stack"});
+
+    const auto& requests = run.backend.recordedHttp.requests;
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_THAT(requests[0].url, testing::EndsWith("useraction=app.start"));
+    EXPECT_EQ(requests[1].url, "http://game.test/json/mobile/LogError");
+    EXPECT_THAT(*requests[1].formBody, HasSubstr("msg=oops\r\nstack"));
+    EXPECT_THAT(*readFile(documents.path() / "analytics.jsonl"), testing::ContainsRegex("startApp.*crash.*oops"));
+}
+
+} // namespace
+} // namespace vb

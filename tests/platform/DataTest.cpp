@@ -1,0 +1,58 @@
+#include "platform/data/Json.h"
+#include "platform/data/Sql.h"
+#include "platform/data/Xml.h"
+#include "support/PlatformTest.h"
+
+namespace vb {
+namespace {
+
+using DataFiles = test::PlatformTest;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Xml, ErrorsNameTheFileTheLineAndTheAttribute)
+{
+    const XmlNode root = XmlNode::parse("<a>\n<b n='2'/>\n<b n='2x'/>\n</a>", "f.xml");
+    const XmlNode& second = root.children("b").at(1);
+    EXPECT_EQ(root.child("b").integer("n"), 2);
+    EXPECT_THAT([&] { second.number("n"); }, ThrowsMessage<SetupError>(HasSubstr("f.xml:3: <b> attribute n")));
+    EXPECT_THAT([&] { second.text("m"); }, ThrowsMessage<SetupError>(HasSubstr("attribute m: is missing")));
+    EXPECT_THAT([] { XmlNode::parse("<a>\n<b></a>", "f.xml"); }, ThrowsMessage<SetupError>(HasSubstr("f.xml:2")));
+}
+
+TEST(Json, RefusesWhatIsMalformedOrNestedWithoutEnd)
+{
+    EXPECT_THROW(Json::parse("{"), JsonError);
+    EXPECT_THROW(Json::parse("[1]").text(), JsonError);
+    EXPECT_THROW(Json::parse(std::string(100'000, '[') + std::string(100'000, ']')), JsonError);
+}
+
+TEST_F(DataFiles, ATransactionThatIsNotCommittedUndoesThoseInsideIt)
+{
+    SqlDatabase database(platform.directories.documents / "test.db");
+    database.execute("CREATE TABLE t (name TEXT)");
+    for (const std::string name : {"undone", "kept'); --"}) {
+        SqlTransaction outer(database);
+        SqlTransaction inner(database);
+        database.execute("INSERT INTO t VALUES (?)", {name});
+        inner.commit();
+        if (name != "undone")
+            outer.commit();
+    }
+    const auto rows = database.query("SELECT * FROM t");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].text("name"), "kept'); --");
+}
+
+TEST_F(DataFiles, AnalyticsWritesOnlyWithAKeyAndNeverTheKey)
+{
+    platform.analytics.start("");
+    platform.analytics.logEvent("ignored");
+    platform.analytics.start("secret");
+    platform.analytics.logEvent("startApp", {{"joueurId", "7"}});
+    EXPECT_EQ(readFile(platform.directories.documents / "analytics.jsonl"),
+              "{\"event\":\"startApp\",\"fields\":{\"joueurId\":\"7\"}}\n");
+}
+
+} // namespace
+} // namespace vb

@@ -1,0 +1,111 @@
+#include "platform/display/Image.h"
+#include "platform/display/Text.h"
+#include "support/PlatformTest.h"
+
+namespace vb {
+namespace {
+
+using Rendering = test::PlatformTest;
+using testing::ElementsAre;
+
+constexpr Color kRed{255, 0, 0};
+
+Bounds inkOf(const Screenshot& shot)
+{
+    Bounds ink;
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x)
+            if (shot.at(x, y).r > 127)
+                ink.include(Bounds::from({static_cast<float>(x), static_cast<float>(y)}, {1, 1}));
+    return ink;
+}
+
+TEST_F(Rendering, AMaskCutsItsGroupAndFollowsChanges)
+{
+    writeHalfPicture("mask.png", 40, 20);
+    Group& group = stage.addGroup({100, 100});
+    Rectangle& fill = group.addRectangle(Bounds::centred({200, 200}), kRed);
+    group.setMask("mask.png", {10, 0}, 2);
+    EXPECT_EQ(inkOf(screenshot()), (Bounds{70, 80, 110, 120}));
+
+    fill.x = 90;
+    EXPECT_EQ(inkOf(screenshot()), (Bounds{90, 80, 110, 120}));
+
+    DrawList before;
+    DrawList after;
+    platform.display.draw(before);
+    group.x += 7;
+    platform.display.draw(after);
+    EXPECT_EQ(before.at(0).stamp, after.at(0).stamp) << "moving the group must not redraw its layer";
+}
+
+TEST_F(Rendering, MultiplyDarkensOnlyWhereThePictureIsOpaque)
+{
+    writeHalfPicture("half.png", 40, 20);
+    stage.addRectangle(platform.display.contentBounds(), {200, 100, 50});
+    Image& image = stage.addImage("half.png", {40, 20}, {100, 100});
+    image.fill = {128, 255, 0};
+    image.blendMode = BlendMode::Multiply;
+
+    const Screenshot shot = screenshot();
+    EXPECT_EQ(shot.at(90, 100), (Color{100, 100, 0}));
+    EXPECT_EQ(shot.at(110, 100), (Color{200, 100, 50}));
+}
+
+TEST_F(Rendering, AnObjectTurnsAndScalesAboutItsReferencePoint)
+{
+    Rectangle& bar = stage.addGroup({100, 100}).addRectangle(Bounds::centred({60, 10}), kRed);
+    bar.setReferencePoint(ReferencePoint::CenterLeft);
+    bar.xScale = 2;
+    bar.rotation = 90;
+
+    EXPECT_EQ(inkOf(screenshot()), (Bounds{95, 100, 105, 220}));
+    EXPECT_NEAR(bar.contentBounds().yMax, 220, 1e-3);
+}
+
+TEST_F(Rendering, TextFillsItsMeasuredBoxUprightAndTurned)
+{
+    for (const Font font : {Font::Text, Font::Script, Font::Title, Font::Hand}) {
+        Text& text = stage.addText("HÉROS DU JARDIN", {font, 30}, {500, 380});
+        text.setScale(1.5F);
+        const Bounds upright = inkOf(screenshot());
+        EXPECT_NEAR(upright.size().width, text.width() * 1.5F, 14);
+        EXPECT_NEAR(upright.centre().y, 380, 8);
+
+        text.rotation = 90;
+        const Bounds turned = inkOf(screenshot());
+        EXPECT_NEAR(turned.size().height, upright.size().width, 3);
+        EXPECT_NEAR(turned.size().width, upright.size().height, 3);
+        text.removeSelf();
+    }
+}
+
+TEST_F(Rendering, BoxedTextWrapsAndAligns)
+{
+    Text& text = stage.addText("un", {.size = 30, .box = {200, 0}, .align = TextAlign::Right}, {100, 100},
+                               ReferencePoint::TopLeft);
+    EXPECT_NEAR(inkOf(screenshot()).xMax, 300, 4);
+
+    text.setText("one two three four five six seven");
+    EXPECT_EQ(text.contentBounds(), (Bounds{100, 100, 300, 172}));
+}
+
+TEST(WrapText, BreaksAtMarksThenSpacesThenWholeCharacters)
+{
+    const auto wrap = [](std::string_view text) {
+        return wrapText(text, "<br>", 5, [](const std::string& line) { return static_cast<float>(line.size()); });
+    };
+    EXPECT_THAT(wrap(""), ElementsAre(""));
+    EXPECT_THAT(wrap("a<br><br>b<br>"), ElementsAre("a", "", "b"));
+    EXPECT_THAT(wrap("ab cd ef"), ElementsAre("ab ", "cd ef"));
+    EXPECT_THAT(wrap("abcdefg"), ElementsAre("abcde", "fg"));
+    EXPECT_THAT(wrap("éééé"), ElementsAre("éé", "éé"));
+}
+
+TEST_F(Rendering, AMissingPictureFailsWithoutAWindow)
+{
+    EXPECT_THROW(stage.addImage("nowhere.png"), std::runtime_error);
+}
+
+} // namespace
+} // namespace vb
