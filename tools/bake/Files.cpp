@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 namespace vb::bake {
 
@@ -18,16 +17,6 @@ Words filesBelow(const fs::path& folder)
             files.push_back(entry.path().lexically_relative(folder).string());
     std::ranges::sort(files);
     return files;
-}
-
-std::optional<std::string> readFile(const fs::path& path)
-{
-    const std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
 }
 
 void writeFile(const fs::path& path, std::string_view bytes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bake/Text.h"
+#include "platform/Files.h"
 
 #include <filesystem>
 
@@ -9,8 +10,6 @@ namespace vb::bake {
 
 /// Every file below `folder`, relative to it and sorted. Hidden files, such as an editor's, are left out.
 Words filesBelow(const std::filesystem::path& folder);
-
-std::optional<std::string> readFile(const std::filesystem::path& path);
 
 /// Makes the folders on the way. A reader sees the old file or the new one, never a part.
 void writeFile(const std::filesystem::path& path, std::string_view bytes);

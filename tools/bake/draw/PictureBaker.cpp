@@ -1,7 +1,7 @@
 #include "bake/Workers.h"
 #include "bake/draw/Bakers.h"
+#include "bake/draw/Bitmap.h"
 #include "bake/draw/Composer.h"
-#include "bake/draw/Image.h"
 
 #include <fmt/core.h>
 
@@ -40,7 +40,7 @@ Output render(const Element& picture, const std::string& svg)
         throw BakeError(picture.place, fmt::format("\"{}\" should end in .png or .jpg", name));
 
     const auto size = picture.numbers("size", 2);
-    Image image(pixelsFor(size[0], picture), pixelsFor(size[1], picture));
+    Bitmap image(pixelsFor(size[0], picture), pixelsFor(size[1], picture));
     image.draw(svg, viewOf(picture, size[0], size[1]), picture.place);
     if (image.ink().isEmpty() && picture.get("blank", "false") != "true")
         throw BakeError(picture.place, fmt::format("\"{}\" renders empty", name));

@@ -1,7 +1,7 @@
 #include "bake/Workers.h"
 #include "bake/draw/Bakers.h"
+#include "bake/draw/Bitmap.h"
 #include "bake/draw/Composer.h"
-#include "bake/draw/Image.h"
 
 #include <fmt/format.h>
 
@@ -22,16 +22,16 @@ constexpr int kPadding = 2;
 
 /// A rendered frame, and where it goes.
 struct Tile {
-    Image image;
+    Bitmap image;
     Box ink;        ///< In `image`.
     int pivotX = 0; ///< From the corner of the ink.
     int pivotY = 0;
     Box inAtlas;
 };
 
-Image render(const std::string& svg, const Box& box, int step, const Place& place)
+Bitmap render(const std::string& svg, const Box& box, int step, const Place& place)
 {
-    Image image(box.width / step, box.height / step);
+    Bitmap image(box.width / step, box.height / step);
     image.draw(svg, {double(box.x), double(box.y), double(box.width), double(box.height)}, place);
     return image;
 }
@@ -52,7 +52,7 @@ Tile renderTile(const Frame& frame, const std::string& svg)
 {
     const Place& place = frame.art.place;
     for (Box box = probe(svg, place);; box = box.grown(std::max(box.width, box.height) / 4).within(kCanvas)) {
-        Image image = render(svg, box, 1, place);
+        Bitmap image = render(svg, box, 1, place);
         const Box ink = image.ink();
         if (ink.isEmpty() && !frame.mayBeBlank)
             throw BakeError(place, fmt::format("\"{}\" renders empty; if that is meant, say blank=\"true\"", frame.id));
@@ -126,7 +126,7 @@ std::vector<Output> bakeSheet(const Drawing& drawing, const Sheet& sheet, Librar
     const Box size = pack(tiles);
     if (size.height > kLargestTexture)
         throw BakeError(sheet.place, fmt::format("the pictures do not fit in {0} x {0} pixels", kLargestTexture));
-    Image atlas(size.width, size.height);
+    Bitmap atlas(size.width, size.height);
     for (const Tile& tile : tiles)
         atlas.copy(tile.image, tile.ink, tile.inAtlas.x + kRim, tile.inAtlas.y + kRim);
     return {{"sheet/" + sheet.name + ".png", atlas.png()},

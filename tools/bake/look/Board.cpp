@@ -8,17 +8,20 @@ namespace vb::bake {
 namespace {
 
 constexpr double kFontSize = 12;
-constexpr double kPaperShade = 0.93;
-constexpr double kPanelShade = 0.78;
-constexpr double kInkShade = 0.1;
-constexpr double kLineAlpha = 0.3;
+constexpr Palette kLight{{232, 237, 234}, {191, 199, 195}, {25, 26, 25}};
+constexpr Palette kDark{{17, 18, 17}, {54, 56, 55}, {220, 230, 225}};
 
 } // namespace
+
+Palette Palette::of(bool isDark)
+{
+    return isDark ? kDark : kLight;
+}
 
 Surface loadSurface(const std::filesystem::path& path)
 {
     int width = 0, height = 0;
-    const Handle<stbi_uc, stbi_image_free> rgba(stbi_load(path.c_str(), &width, &height, nullptr, 4));
+    const Owned<stbi_uc, stbi_image_free> rgba(stbi_load(path.c_str(), &width, &height, nullptr, 4));
     if (!rgba)
         throw std::runtime_error("cannot read the picture " + path.string());
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
@@ -32,28 +35,19 @@ Surface loadSurface(const std::filesystem::path& path)
     return surface;
 }
 
-Board::Board(int width, int height, bool isDark)
+Board::Board(int width, int height, const Palette& palette)
     : m_surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)), m_cairo(cairo_create(m_surface.get())),
-      m_isDark(isDark)
+      m_palette(palette)
 {
-    setShade(kPaperShade);
+    setColor(m_palette.paper);
     cairo_paint(m_cairo.get());
 }
 
 void Board::panel(double x, double y, double width, double height)
 {
-    setShade(kPanelShade);
+    setColor(m_palette.panel);
     cairo_rectangle(m_cairo.get(), x, y, width, height);
     cairo_fill(m_cairo.get());
-}
-
-void Board::line(double fromX, double fromY, double toX, double toY)
-{
-    setShade(kInkShade, kLineAlpha);
-    cairo_set_line_width(m_cairo.get(), 1);
-    cairo_move_to(m_cairo.get(), fromX, fromY);
-    cairo_line_to(m_cairo.get(), toX, toY);
-    cairo_stroke(m_cairo.get());
 }
 
 void Board::label(const std::string& text, double x, double top, double room)
@@ -63,7 +57,7 @@ void Board::label(const std::string& text, double x, double top, double room)
     cairo_text_extents(m_cairo.get(), text.c_str(), &extents);
     if (extents.x_advance > room)
         cairo_set_font_size(m_cairo.get(), kFontSize * room / extents.x_advance);
-    setShade(kInkShade);
+    setColor(m_palette.ink);
     cairo_move_to(m_cairo.get(), x, top + kFontSize);
     cairo_show_text(m_cairo.get(), text.c_str());
 }
@@ -85,10 +79,9 @@ void Board::save(const std::filesystem::path& path) const
         throw std::runtime_error("cannot write " + path.string() + ": " + cairo_status_to_string(status));
 }
 
-void Board::setShade(double onLight, double alpha)
+void Board::setColor(Color color)
 {
-    const double shade = m_isDark ? 1 - onLight : onLight;
-    cairo_set_source_rgba(m_cairo.get(), shade * 0.96, shade, shade * 0.98, alpha);
+    cairo_set_source_rgb(m_cairo.get(), color.r / 255.0, color.g / 255.0, color.b / 255.0);
 }
 
 } // namespace vb::bake

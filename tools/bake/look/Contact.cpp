@@ -57,7 +57,7 @@ void Contact::save(const std::filesystem::path& path) const
         throw std::runtime_error("there are no such pictures in " + folder.string());
 
     const auto [width, height] = layOut(prints, cell);
-    Board board(width, height, isDark);
+    Board board(width, height, Palette::of(isDark));
     for (const Print& print : prints) {
         board.label(print.name, print.x, print.y, print.room());
         board.label(fmt::format("{} x {}", print.width, print.height), print.x, print.y + Board::kLabelHeight,

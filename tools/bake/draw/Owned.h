@@ -11,6 +11,6 @@ struct Releaser {
 
 /// Owns an object of a C library, which `release` frees.
 template <typename Object, auto release>
-using Handle = std::unique_ptr<Object, Releaser<release>>;
+using Owned = std::unique_ptr<Object, Releaser<release>>;
 
 } // namespace vb::bake

@@ -27,13 +27,13 @@ struct View {
 };
 
 /// Pixels in memory, premultiplied as the rasteriser leaves them.
-class Image {
+class Bitmap {
 public:
-    Image(int width = 0, int height = 0);
+    Bitmap(int width = 0, int height = 0);
 
     /// Draws `view` of the content of an <svg> element over the whole image.
     void draw(const std::string& svg, const View& view, const Place& place);
-    void copy(const Image& source, const Box& part, int x, int y);
+    void copy(const Bitmap& source, const Box& part, int x, int y);
 
     Box bounds() const { return {0, 0, m_width, m_height}; }
     /// The smallest box around everything that is not fully transparent.

@@ -1,6 +1,6 @@
-#include "bake/draw/Image.h"
+#include "bake/draw/Bitmap.h"
 
-#include "bake/draw/Handle.h"
+#include "bake/draw/Owned.h"
 
 #include <fmt/core.h>
 #include <librsvg/rsvg.h>
@@ -23,7 +23,7 @@ uint32_t alphaOf(uint32_t pixel)
 
 [[noreturn]] void fail(GError* error, const Place& place)
 {
-    const Handle<GError, g_error_free> owned(error);
+    const Owned<GError, g_error_free> owned(error);
     throw BakeError(place, fmt::format("cannot be drawn: {}", owned->message));
 }
 
@@ -37,35 +37,35 @@ Box Box::within(const Box& limit) const
             std::min(y + height, limit.y + limit.height) - top};
 }
 
-Image::Image(int width, int height) : m_width(width), m_height(height), m_pixels(size_t(width) * height) {}
+Bitmap::Bitmap(int width, int height) : m_width(width), m_height(height), m_pixels(size_t(width) * height) {}
 
-void Image::draw(const std::string& svg, const View& view, const Place& place)
+void Bitmap::draw(const std::string& svg, const View& view, const Place& place)
 {
     const std::string document = fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)", view.x,
         view.y, view.width, view.height, svg);
     GError* error = nullptr;
-    const Handle<RsvgHandle, g_object_unref> handle(
+    const Owned<RsvgHandle, g_object_unref> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
     if (!handle)
         fail(error, place);
 
-    const Handle<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+    const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(m_pixels.data()), CAIRO_FORMAT_ARGB32, m_width, m_height, m_width * 4));
-    const Handle<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
+    const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
     const RsvgRectangle viewport{0, 0, double(m_width), double(m_height)};
     if (!rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, &error))
         fail(error, place);
 }
 
-void Image::copy(const Image& source, const Box& part, int x, int y)
+void Bitmap::copy(const Bitmap& source, const Box& part, int x, int y)
 {
     for (int row = 0; row < part.height; ++row)
         std::copy_n(&source.m_pixels[size_t(part.y + row) * source.m_width + part.x], part.width,
                     &m_pixels[size_t(y + row) * m_width + x]);
 }
 
-Box Image::ink() const
+Box Bitmap::ink() const
 {
     int left = m_width, right = 0, top = m_height, bottom = 0;
     for (int y = 0; y < m_height; ++y) {
@@ -81,7 +81,7 @@ Box Image::ink() const
     return bottom == 0 ? Box() : Box{left, top, right - left, bottom - top};
 }
 
-std::string Image::png() const
+std::string Bitmap::png() const
 {
     std::vector<uint8_t> rgba;
     rgba.reserve(m_pixels.size() * 4);
@@ -103,7 +103,7 @@ std::string Image::png() const
     return bytes.substr(0, size);
 }
 
-std::string Image::jpeg() const
+std::string Bitmap::jpeg() const
 {
     std::vector<uint8_t> rgb;
     rgb.reserve(m_pixels.size() * 3);

@@ -1,0 +1,134 @@
+#include "Bakery.h"
+#include "bake/look/BakedClips.h"
+#include "bake/look/Board.h"
+#include "bake/look/Strip.h"
+
+namespace vb::bake {
+namespace {
+
+constexpr uint32_t kClear = 0, kRed = 0xffff0000, kGreen = 0xff00ff00, kBlue = 0xff0000ff;
+
+class DrawingTest : public Bakery {
+protected:
+    /// All of a picture's pixels, row by row.
+    std::vector<uint32_t> pixelsOf(const std::string& path) const
+    {
+        const Surface picture = loadSurface(assets() / path);
+        const auto* first = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(picture.get()));
+        return {first,
+                first + cairo_image_surface_get_width(picture.get()) * cairo_image_surface_get_height(picture.get())};
+    }
+
+    /// Two squares of 10, one painted through a class and one through an id. The blue one goes 20 to the right.
+    void writeBlocks()
+    {
+        draw("char/blocks.svg", R"svg(
+            <style>.paint { fill: #f00 }</style>
+            <linearGradient id="paint"><stop stop-color="#00f"/></linearGradient>
+            <sheet name="blocks_main">
+              <frame id="red"><rect width="10" height="10" class="paint"/></frame>
+              <frame id="blue" pivot="10 0"><rect x="10" width="10" height="10" fill="url(#paint)"/></frame>
+            </sheet>)svg");
+        write("char/blocks.clips", "character blocks\nrig\n red\n blue\npose apart\n blue x=20\n"
+                                   "clip idle 2\n layers red blue\n key 1\n key 2 apart\n");
+    }
+};
+
+TEST_F(DrawingTest, TemplatesRepeatsAndIncludesMakeVariants)
+{
+    draw("art/dots.svg", R"svg(
+        <let usual="#00f"/>
+        <template id="dot" x="0" tint="{usual}"><rect x="{x}" width="1" height="1" fill="{tint}"/><slot/></template>
+        <picture name="unwanted.png" size="1 1"><place template="dot"/></picture>)svg");
+    draw("graphics/row.svg", R"svg(
+        <include href="art/dots.svg"/>
+        <repeat var="lang" in="en fr">
+          <picture name="row_{lang}.png" size="3 1">
+            <let x="2"/>
+            <place template="dot" x="0" transform="translate(1)">
+              <if test="lang == 'fr'"><place template="dot" x="{x - 1}" tint="#f00"/></if>
+            </place>
+          </picture>
+        </repeat>
+        <picture name="corner.png" size="1 1" scale="2" origin="center"><place template="dot"/></picture>)svg");
+    bakeCleanly();
+
+    EXPECT_THAT(filesBelow(assets() / "graphics"), testing::ElementsAre("corner.png", "row_en.png", "row_fr.png"));
+    EXPECT_THAT(pixelsOf("graphics/row_en.png"), testing::ElementsAre(kClear, kBlue, kClear));
+    EXPECT_THAT(pixelsOf("graphics/row_fr.png"), testing::ElementsAre(kClear, kBlue, kRed));
+    EXPECT_THAT(pixelsOf("graphics/corner.png"), testing::ElementsAre(kClear, kClear, kClear, kBlue));
+}
+
+TEST_F(DrawingTest, FiguresKeepTheirOwnIdsAndClasses)
+{
+    writeBlocks();
+    draw("graphics/scene.svg", R"svg(
+        <style>.paint { fill: #0f0 }</style>
+        <linearGradient id="paint"><stop stop-color="#0f0"/></linearGradient>
+        <picture name="scene.png" size="4 3" view="0 0 40 30">
+          <rect width="40" height="30" fill="url(#paint)"/>
+          <figure character="blocks" clip="idle" frame="2"/>
+          <figure character="blocks" pose="apart*0.5" transform="translate(0 10)">red hide</figure>
+          <rect y="20" width="10" height="10" class="paint"/>
+          <sprite sheet="blocks_main" frame="blue" transform="translate(10 20)"/>
+        </picture>)svg");
+    bakeCleanly();
+
+    EXPECT_THAT(pixelsOf("graphics/scene.png"), testing::ElementsAre(kRed, kGreen, kGreen, kBlue,   //
+                                                                     kGreen, kGreen, kBlue, kGreen, //
+                                                                     kGreen, kBlue, kGreen, kGreen));
+}
+
+TEST_F(DrawingTest, SheetsAreTrimmedAroundTheirPivots)
+{
+    draw("char/fx.svg", R"svg(
+        <filter id="blur" x="-9" y="-9" width="19" height="19"><feGaussianBlur stdDeviation="4"/></filter>
+        <sheet name="fx_main" scale="2">
+          <frame id="bar" count="3" pivot="100 0" blank="true"><rect x="-200" y="50" width="{10 * t}" height="4"/></frame>
+          <frame id="glow"><rect width="10" height="10" filter="url(#blur)"/></frame>
+        </sheet>)svg");
+    bakeCleanly();
+
+    const std::vector<BakedPicture> pictures = loadBakedSheet(assets(), "fx_main");
+    ASSERT_EQ(pictures.size(), 4);
+    const BakedPicture& bar = pictures[2];
+    EXPECT_EQ(std::tuple(bar.id, bar.width, bar.height, bar.anchorX, bar.anchorY),
+              std::tuple("bar.2", 22, 10, 601, -99));
+    EXPECT_GT(pictures[3].width, 50) << "the blur reaches far beyond the square's 20 pixels";
+}
+
+TEST_F(DrawingTest, StripsShowEachFrameThroughTheGamesPlayer)
+{
+    writeBlocks();
+    bakeCleanly();
+    Strip{.assets = assets(), .character = "blocks"}.save(assets() / "strip.png");
+
+    const std::vector<uint32_t> pixels = pixelsOf("strip.png");
+    EXPECT_EQ(std::ranges::count(pixels, kBlue), 2 * 100);
+}
+
+TEST_F(DrawingTest, MistakesNameTheirLine)
+{
+    writeBlocks();
+    const std::pair<const char*, const char*> cases[] = {
+        {"<g>", "malformed XML"},
+        {"<g/>", "\"a.png\" renders empty"},
+        {R"(<place template="dot" szie="2"/>)", "unknown parameter \"szie\""},
+        {R"(<place template="dog"/>)", "unknown template \"dog\"; did you mean \"dot\"?"},
+        {R"svg(<rect width="9" height="9" fill="url(#fur)"/>)svg", "unknown id \"fur\""},
+        {R"(<repeat var="k" count="2"><rect id="r" width="{k}"/><use href="#r"/></repeat>)", "the id \"r\" already"},
+        {R"(<figure character="blocks" pose="dance"/>)", "unknown pose \"dance\""},
+        {R"(<figure character="blocks" clip="idle" frame="3"/>)", "there is no frame 3"},
+        {R"(<sprite sheet="block_main" frame="0"/>)", "unknown sheet \"block_main\""},
+    };
+    for (const auto& [art, reason] : cases) {
+        draw("graphics/a.svg", std::string(R"(<template id="dot" size="1"/>)"
+                                           "\n"
+                                           R"(<picture name="a.png" size="9 9">)") +
+                                   art + "</picture>");
+        expectMistake(std::string("graphics/a.svg:2: ") + reason);
+    }
+}
+
+} // namespace
+} // namespace vb::bake

@@ -1,0 +1,116 @@
+#include "Bakery.h"
+
+#include <fmt/core.h>
+
+namespace vb::bake {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+std::string picture(const std::string& name, const std::string& art = R"(<circle r="3"/>)")
+{
+    return fmt::format(R"(<picture name="{}" size="8 8">{}</picture>)", name, art);
+}
+
+std::string sheet(const std::string& name, int radius)
+{
+    return fmt::format(R"(<sheet name="{}"><frame id="dot" count="9"><circle r="{{{} + i}}"/></frame></sheet>)", name,
+                       radius);
+}
+
+class OvenTest : public Bakery {
+protected:
+    OvenTest()
+    {
+        draw("char/ball.svg", sheet("ball_main", 2));
+        draw("char/other.svg", sheet("other_main", 2));
+        write("char/ball.clips", "character ball\nrig\n dot\nclip idle 1\n layers dot");
+        draw("graphics/plain.svg", picture("plain.jpg"));
+        draw("graphics/scene.svg", picture("scene.png", R"(<figure character="ball"/>)"));
+        bakeCleanly();
+    }
+
+    std::map<std::string, std::string> allAssets() const
+    {
+        std::map<std::string, std::string> files;
+        for (const std::string& path : filesBelow(assets()))
+            files[path] = *readFile(assets() / path);
+        return files;
+    }
+};
+
+TEST_F(OvenTest, RedoesOnlyWhatAChangeReaches)
+{
+    EXPECT_THAT(bakeCleanly(), IsEmpty());
+
+    draw("char/other.svg", sheet("other_main", 3));
+    EXPECT_THAT(bakeCleanly(), ElementsAre("char/other.svg"));
+
+    draw("char/ball.svg", sheet("ball_main", 3));
+    EXPECT_THAT(bakeCleanly(), UnorderedElementsAre("char/ball.svg", "char/ball.clips", "graphics/scene.svg"));
+
+    fs::remove(assets() / "graphics/plain.jpg");
+    EXPECT_THAT(bakeCleanly(), ElementsAre("graphics/plain.svg"));
+}
+
+TEST_F(OvenTest, GivesTheSameBytesOnAnyNumberOfThreads)
+{
+    const auto before = allAssets();
+    fs::remove_all(assets());
+    run({}, 1);
+    EXPECT_TRUE(allAssets() == before);
+}
+
+TEST_F(OvenTest, RemovesWhatNoSourceMakesAnyMore)
+{
+    fs::remove(content() / "graphics/scene.svg");
+    draw("graphics/plain.svg", picture("renamed.png"));
+    draw("graphics/moved.svg", picture("plain.jpg"));
+    bakeCleanly();
+    EXPECT_THAT(filesBelow(assets() / "graphics"), ElementsAre("plain.jpg", "renamed.png"));
+}
+
+TEST_F(OvenTest, AMistakeKeepsTheOldOutputsAndIsReportedUntilMended)
+{
+    const auto before = allAssets();
+    draw("graphics/plain.svg", picture("new.png") + picture("plain.jpg", ""));
+    expectMistake("renders empty");
+    expectMistake("renders empty");
+    EXPECT_TRUE(allAssets() == before);
+
+    draw("graphics/plain.svg", picture("scene.png"));
+    expectMistake("graphics/plain.svg: makes graphics/scene.png, and so does graphics/scene.svg");
+}
+
+TEST_F(OvenTest, APartialBakeIgnoresOtherSourcesEvenBrokenOnes)
+{
+    write("char/other.svg", "<svg>");
+    draw("char/ball.svg", sheet("ball_main", 3));
+    const Report report = run({"ball"});
+    EXPECT_THAT(report.mistakes, IsEmpty());
+    EXPECT_THAT(report.baked, UnorderedElementsAre("char/ball.svg", "char/ball.clips"));
+    EXPECT_THAT(run().baked, ElementsAre("graphics/scene.svg"));
+}
+
+TEST_F(OvenTest, MergesTextsAndChecksData)
+{
+    const std::string yes = R"("yes": {"en": "Yes", "fr": "Oui", "es": "Sí"})";
+    write("strings/a.json", '{' + yes + '}');
+    bakeCleanly();
+    write("strings/b.json", R"({"no": {"en": "No", "fr": "Non", "es": "No"}})");
+    bakeCleanly();
+    EXPECT_EQ(readFile(assets() / "strings_fr.i18n"), "{\n\"no\": \"Non\",\n\"yes\": \"Oui\"\n}\n");
+
+    write("strings/b.json", "{\n" + yes + '}');
+    expectMistake("strings/b.json:2: \"yes\" is already in strings/a.json:1");
+    write("strings/b.json", R"({"no": {"en": "No", "fr": "Non"}})");
+    expectMistake("\"no\" has no text for \"es\"");
+    write("xml/items.xml", "<items>\n<item>\n</items>");
+    expectMistake("xml/items.xml:3: malformed XML");
+}
+
+} // namespace
+} // namespace vb::bake
