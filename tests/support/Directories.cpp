@@ -7,4 +7,9 @@ std::filesystem::path assetsDirectory()
     return ASSETS_DIRECTORY;
 }
 
+std::filesystem::path contentDirectory()
+{
+    return CONTENT_DIRECTORY;
+}
+
 } // namespace vb::test

@@ -1,0 +1,139 @@
+#include "support/SaveTest.h"
+
+namespace vb {
+namespace {
+
+using testing::ElementsAre;
+using testing::Key;
+using testing::Pair;
+using testing::SizeIs;
+
+constexpr auto kYarn = AbilityId::attack(CreatureId::Crunch, 2);
+
+class DataAccessorTest : public test::SaveTest {
+protected:
+    void refuseInsertsInto(const std::string& table)
+    {
+        sql("CREATE TRIGGER refuse" + table + " BEFORE INSERT ON " + table + " BEGIN SELECT RAISE(FAIL, 'no'); END");
+    }
+
+    DataAccessor& save = launch().dataAccessor;
+};
+
+TEST_F(DataAccessorTest, TheIntroShowsOnceAndTheSoundSettingLasts)
+{
+    EXPECT_EQ(save.getFirstScreen(), FirstScreen::Intro);
+    EXPECT_TRUE(save.getAudio());
+    save.setAudio(false);
+
+    DataAccessor& later = launch().dataAccessor;
+    EXPECT_EQ(later.getFirstScreen(), FirstScreen::IntroGame);
+    EXPECT_FALSE(later.getAudio());
+}
+
+TEST_F(DataAccessorTest, TheBalanceMayReachZeroButNoLower)
+{
+    sql("UPDATE Joueur SET synapses = 30");
+    EXPECT_TRUE(save.addSynapses(70));
+    EXPECT_FALSE(save.addSynapses(-101));
+    EXPECT_EQ(save.getSynapses(), 100);
+    EXPECT_TRUE(save.addSynapses(-100));
+    EXPECT_TRUE(save.addSynapses(0));
+    EXPECT_EQ(save.getSynapses(), 0);
+}
+
+TEST_F(DataAccessorTest, ALevelOnlyEverMovesForward)
+{
+    const LevelId level{2, 1};
+    EXPECT_FALSE(save.getLevel(level));
+    save.createLevel(level);
+    EXPECT_EQ(save.getLevel(level), (LevelRecord{level, false, 0}));
+    save.completeLevel(level, 1);
+    save.completeLevel(level, 3);
+    save.completeLevel(level, 2);
+    save.unlockLevel(level);
+    save.createLevel(level);
+    EXPECT_EQ(save.getLevel(level), (LevelRecord{level, true, 3}));
+}
+
+TEST_F(DataAccessorTest, LevelsGroupByChapterAndTheLastIsInTextOrder)
+{
+    save.unlockLevel({1, 9});
+    save.unlockLevel({1, 14});
+    EXPECT_EQ(save.getLastLevelId(), (LevelId{1, 9}));
+    save.createLevel({3, 1});
+    EXPECT_THAT(save.getAllLevelsByChapter(),
+                ElementsAre(Pair(1, SizeIs(3)), Pair(3, ElementsAre(Key(LevelId{3, 1})))));
+}
+
+TEST_F(DataAccessorTest, APurchaseIsPaidOnceAndOnlyWhenAffordable)
+{
+    save.addSynapses(100);
+    EXPECT_FALSE(save.buyLevel({1, 2}, 101));
+    EXPECT_FALSE(save.buyAbility(kYarn, 101));
+    EXPECT_FALSE(save.getLevel({1, 2}));
+    EXPECT_FALSE(save.getAbility(kYarn));
+
+    EXPECT_TRUE(save.buyLevel({1, 2}, 30));
+    EXPECT_TRUE(save.buyAbility(kYarn, 20));
+    EXPECT_FALSE(save.buyLevel({1, 2}, 30));
+    EXPECT_FALSE(save.buyAbility(kYarn, 20));
+    EXPECT_EQ(save.getSynapses(), 50);
+    EXPECT_TRUE(save.getLevel({1, 2}).value().unlocked);
+    EXPECT_THAT(save.getAbilitiesForVaskBimble(CreatureId::Crunch), SizeIs(3));
+}
+
+TEST_F(DataAccessorTest, AChangeThatFailsHalfWayIsReportedAndUndone)
+{
+    save.addSynapses(100);
+    for (const char* table : {"Levels", "Habiletes", "Achievements"})
+        refuseInsertsInto(table);
+
+    EXPECT_FALSE(save.buyLevel({1, 2}, 30));
+    EXPECT_FALSE(save.buyAbility(kYarn, 30));
+    EXPECT_FALSE(save.grantVaskBimble(CreatureId::Barka));
+    EXPECT_EQ(save.unlockAchievement("mastery_3"), AchievementResult::NotStored);
+    EXPECT_TRUE(log.said("SQLLite error\t19\tno"));
+    EXPECT_EQ(save.getSynapses(), 100);
+    EXPECT_FALSE(save.getVaskBimble(CreatureId::Barka));
+}
+
+TEST_F(DataAccessorTest, ACommitHeldUpByAReaderDoesNotSwallowLaterChanges)
+{
+    {
+        SqlDatabase backup(saveFile());
+        backup.execute("BEGIN");
+        backup.query("SELECT * FROM Joueur");
+        EXPECT_FALSE(save.addSynapses(1));
+    }
+    EXPECT_TRUE(save.addSynapses(10));
+    EXPECT_EQ(launch().dataAccessor.getSynapses(), 10);
+}
+
+TEST_F(DataAccessorTest, AGadgetIsGrantedOnceByItsOwnNode)
+{
+    const LevelId node = save.getItems().gadget(GadgetId::Stunner).unlock_node.value();
+    EXPECT_FALSE(save.getNewUnlockedGadget(kFirstLevel));
+    EXPECT_EQ(save.getNewUnlockedGadget(node), GadgetId::Stunner);
+    EXPECT_FALSE(save.getNewUnlockedGadget(node));
+    EXPECT_TRUE(save.hasGadget(GadgetId::Slower));
+    EXPECT_TRUE(save.hasGadget(GadgetId::Stunner));
+    EXPECT_FALSE(save.hasGadget(GadgetId::Dismantler));
+}
+
+TEST_F(DataAccessorTest, AbilityEventsNameThePlayerTheAbilityAndTheLastLevel)
+{
+    const auto line = [](const std::string& event, const std::string& ability) {
+        return R"({"event":")" + event + R"(","fields":{"abilityId":")" + ability +
+               R"(","currentLevelId":"1_1","joueurId":"1700000000"}})" + '\n';
+    };
+    analytics.start("key");
+    save.buyAbility(kYarn, 1);
+    save.grantVaskBimble(CreatureId::Ooble);
+    EXPECT_EQ(readFile(documents() / "analytics.jsonl"),
+              line("unlockAbility", "vb_3_atk_1") + line("unlockAbility", "vb_3_def_1") +
+                  line("setVaskBimbleAtk", "vb_3_atk_1") + line("setVaskBimbleDef", "vb_3_def_1"));
+}
+
+} // namespace
+} // namespace vb

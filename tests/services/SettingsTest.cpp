@@ -1,0 +1,58 @@
+#include "platform/headless/RecordingHttp.h"
+#include "services/Services.h"
+#include "support/SaveTest.h"
+
+#include <fstream>
+
+namespace vb {
+namespace {
+
+using testing::HasSubstr;
+
+class SettingsTest : public test::SaveTest {
+protected:
+    Settings load(const std::string& json)
+    {
+        std::ofstream(documents() / "settings.json") << json;
+        return Settings::load(documents());
+    }
+};
+
+TEST_F(SettingsTest, ByDefaultNothingIsSentAnywhere)
+{
+    RecordingHttp http;
+    GameService desktop;
+    Services services(Settings::load(documents()), http, desktop, launch().dataAccessor, log);
+    services.serveur.action("LogError", {{"msg", "oops"}});
+    services.audienceBeacon.appStarted();
+    EXPECT_TRUE(http.requests.empty());
+    EXPECT_EQ(services.settings.analyticsKey, "");
+}
+
+TEST_F(SettingsTest, EachValueGoesToItsService)
+{
+    const auto [server, key, audience] = load(R"({
+        "server": "https://s", "analytics_key": "k", "audience_endpoint": "http://e", "audience_account": "a",
+        "audience_site": "s", "audience_application": "p", "audience_content": "c"})");
+    EXPECT_THAT((std::array{server, key, audience.endpoint, audience.account, audience.site, audience.application,
+                            audience.content}),
+                testing::ElementsAre("https://s", "k", "http://e", "a", "s", "p", "c"));
+}
+
+TEST_F(SettingsTest, AMalformedFileIsRefusedInOneLine)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\n\"server\"", "line 2"},
+        {"[]", "object"},
+        {R"({"sever": ""})", "\"sever\" is not a setting"},
+        {R"({"analytics_key": 5})", "\"analytics_key\" must be a text"},
+        {R"({"server": "file:///etc"})", "\"server\" must begin with http"},
+    };
+    for (const auto& mistake : cases)
+        EXPECT_THAT([&] { load(mistake.first); },
+                    testing::ThrowsMessage<SetupError>(
+                        AllOf(HasSubstr("settings.json"), HasSubstr(mistake.second), Not(HasSubstr("\n")))));
+}
+
+} // namespace
+} // namespace vb

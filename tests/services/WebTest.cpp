@@ -1,0 +1,163 @@
+#include "platform/Log.h"
+#include "platform/net/CurlHttp.h"
+#include "services/AudienceBeacon.h"
+#include "services/Serveur.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <future>
+
+namespace vb {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+constexpr HttpLimits kLimits{.time = 2s, .answerBytes = 1000};
+
+/// A real web server on this machine, which notes what it is asked and gives the reply that the test has set.
+class LocalServer {
+public:
+    LocalServer()
+    {
+        const auto handler = std::bind_front(&LocalServer::serve, this);
+        m_server.Get(".*", handler).Post(".*", handler).set_keep_alive_max_count(1);
+        address = "http://127.0.0.1:" + std::to_string(m_server.bind_to_any_port("127.0.0.1"));
+        m_thread = std::jthread([this] { m_server.listen_after_bind(); });
+        while (!m_server.is_running())
+            std::this_thread::yield();
+    }
+
+    ~LocalServer()
+    {
+        m_closing.set_value();
+        m_server.stop();
+    }
+
+    /// With no reply the server stays silent.
+    void setReply(std::optional<std::string> reply)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_reply = std::move(reply);
+    }
+
+    std::vector<std::string> requests()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_requests;
+    }
+
+    std::string address;
+
+private:
+    void serve(const httplib::Request& request, httplib::Response& response)
+    {
+        std::unique_lock lock(m_mutex);
+        m_requests.push_back(request.method + ' ' + request.target + ' ' + request.body);
+        if (m_reply)
+            return response.set_content(*m_reply, "application/json");
+        lock.unlock();
+        m_closed.wait();
+    }
+
+    std::mutex m_mutex;
+    std::optional<std::string> m_reply = R"({"success": 1})";
+    std::vector<std::string> m_requests;
+    std::promise<void> m_closing;
+    std::shared_future<void> m_closed = m_closing.get_future();
+    httplib::Server m_server;
+    std::jthread m_thread;
+};
+
+class WebTest : public testing::Test {
+protected:
+    void finish() { http.flush(2 * kLimits.time); }
+
+    /// Gives "ok", or the error's message and detail.
+    std::string act(Serveur& client)
+    {
+        std::string outcome;
+        client.action(
+            "Save", {}, caller, [&] { outcome += "ok"; },
+            [&](const std::string& message, const std::string& detail) { outcome += message + '|' + detail; });
+        EXPECT_EQ(client.nbTransfert(), 1);
+        finish();
+        EXPECT_EQ(client.nbTransfert(), 0);
+        return outcome;
+    }
+
+    std::string actWithReply(std::optional<std::string> reply)
+    {
+        server.setReply(std::move(reply));
+        return act(serveur);
+    }
+
+    LocalServer server;
+    RecordingLog log;
+    CurlHttp http{kLimits};
+    Serveur serveur{server.address, http, log};
+    Owner caller;
+};
+
+TEST_F(WebTest, AnErrorReportArrivesAsAForm)
+{
+    serveur.action("LogError", {{"msg", "%;?/:&=+$, <>~\r\n\"é\"#"}});
+    finish();
+    EXPECT_THAT(server.requests(), ElementsAre("POST /json/mobile/LogError charset=iso&msg="
+                                               "%25%3B%3F%2F%3A%26%3D%2B%24%2C%20%3C%3E%7E\r\n\"é\"#"));
+}
+
+TEST_F(WebTest, PingsCarryTheAccountAndTheAction)
+{
+    AudienceBeacon beacon({server.address + "/p", "12", "site", "34", "34.vb.content"}, http);
+    beacon.appStarted();
+    beacon.levelStarted({1, 14});
+    beacon.levelCompleted({2, 3});
+    finish();
+    const std::string ping = "GET /p?c1=2&c2=12&ns_site=site&application_id=34&content1=game&content2=socialmedia"
+                             "&class1=convergent.childrenyouth.french&class2=application&name=34.vb.content"
+                             "&ns_type=hidden&useraction=";
+    EXPECT_THAT(server.requests(), testing::UnorderedElementsAre(ping + "app.start ", ping + "level1-14.start ",
+                                                                 ping + "level2-3.complete "));
+}
+
+TEST_F(WebTest, ResultsAccumulateWithoutTouchingTheCountOfRequests)
+{
+    EXPECT_EQ(actWithReply(R"({"success": 1, "result": {"a": "old", "b": "kept"}})"), "ok");
+    EXPECT_EQ(actWithReply(R"({"success": 1, "result": {"a": "new", "nbTransfert": 40}})"), "ok");
+    actWithReply(R"({"success": 0, "result": {"a": "refused"}})");
+    EXPECT_EQ(serveur.data().at("a").text(), "new");
+    EXPECT_EQ(serveur.data().at("b").text(), "kept");
+}
+
+TEST_F(WebTest, EachBadAnswerEndsInItsOwnError)
+{
+    const std::string detail = '|' + server.address + "/json/mobile/Save DATA:charset=iso";
+    EXPECT_EQ(actWithReply(R"({"success": 0, "error": "busy"})"), "busy" + detail + " err: busy");
+    EXPECT_EQ(actWithReply(R"({"success": "1", "error": 5})"), "server fail" + detail);
+    EXPECT_TRUE(log.said(R"("success":"1")"));
+    for (const std::string junk : {"<html>", "[1]", ""})
+        EXPECT_THAT(actWithReply(junk),
+                    AllOf(HasSubstr("cannot parse json" + detail + " err "), EndsWith(" json " + junk)));
+    EXPECT_EQ(actWithReply(std::string(kLimits.answerBytes + 1, ' ')), "failed call" + detail);
+    EXPECT_EQ(actWithReply(std::nullopt), "failed call" + detail);
+
+    Serveur refused(LocalServer().address, http, log);
+    EXPECT_THAT(act(refused), testing::StartsWith("failed call|"));
+}
+
+TEST_F(WebTest, ACallerThatHasGoneIsNotCalledBackButTheErrorHandlerIs)
+{
+    std::vector<std::string> heard;
+    serveur.errorHandler = [&](const std::string& message, const std::string&) { heard.push_back(message); };
+    caller.retire();
+    EXPECT_EQ(actWithReply(R"({"success": 1})"), "");
+    EXPECT_EQ(actWithReply("{}"), "");
+    EXPECT_THAT(heard, ElementsAre("server fail"));
+}
+
+} // namespace
+} // namespace vb
