@@ -48,7 +48,7 @@ TEST(StartUp, ReportsTheLaunchAndACrashToTheServicesThatAreSet)
 {
     const TemporaryDirectory documents;
     std::ofstream(documents.path() / "settings.json")
-        << R"({"server": "http://game.test", "analyticsKey": "k", "audience": {"endpoint": "http://audience.test"}})";
+        << R"({"server": "http://game.test", "analytics_key": "k", "audience_endpoint": "http://audience.test"})";
     HeadlessGame run(documents.path());
     run.game.start();
     run.platform.events.unhandledError.trigger({"oops", "stack"});
