@@ -4,7 +4,6 @@
 #include <fmt/core.h>
 
 #include <fstream>
-#include <regex>
 
 namespace vb {
 namespace {
@@ -89,12 +88,12 @@ TEST_F(DescriptionsTest, AMistakeIsReportedWithItsFileLineAndAttribute)
     for (const auto& [file, attribute, value] : mistakes) {
         const TemporaryDirectory resources;
         std::filesystem::copy(test::contentDirectory() / "xml", resources.path() / "xml");
-        const std::string xml = readFile(resources.path() / "xml" / file).value();
-        std::smatch found;
-        ASSERT_TRUE(std::regex_search(xml, found, std::regex("(<\\w[^>]*\\s" + attribute + "=\")[^\"]*")));
-        std::ofstream(resources.path() / "xml" / file) << found.prefix() << found[1] << value << found.suffix();
+        std::string xml = readFile(resources.path() / "xml" / file).value();
+        const auto start = xml.find('"', xml.find(' ' + attribute + "=\"")) + 1;
+        ASSERT_NE(start, 0) << attribute;
+        std::ofstream(resources.path() / "xml" / file) << xml.replace(start, xml.find('"', start) - start, value);
 
-        const auto line = 1 + std::count(xml.begin(), found[0].first, '\n');
+        const auto line = 1 + std::ranges::count(xml.substr(0, xml.rfind('<', start)), '\n');
         EXPECT_THAT(
             [&] {
                 PlayerData({resources.path(), documents()}, log, analytics);
