@@ -1,12 +1,16 @@
 #include "app/SceneTable.h"
 
-#include "interface/Kit.h"
+#include "ecran/LoadingHint.h"
 
 namespace vb {
 
-Scene& buildScene([[maybe_unused]] Kit& kit, Group& parent, SceneId scene, [[maybe_unused]] const SceneParams& params)
+Scene& buildScene(Kit& kit, Group& parent, SceneId scene, const SceneParams& params)
 {
     switch (scene) {
+    case SceneId::Loading:
+        return parent.add<Loading>(kit, params);
+    case SceneId::LoadingHint:
+        return parent.add<LoadingHint>(kit, params);
     default:
         return parent.add<Scene>();
     }

@@ -21,6 +21,7 @@ struct ScalingInfo {
 
     /// Texts are a little larger on small screens: their size is a base less a multiple of this.
     float cappedScaling() const { return std::min(scaling, 1.0F); }
+    float textSize(float base, float multiple = 8) const { return base - multiple * cappedScaling(); }
 };
 
 ScalingInfo set_resize_info(Size content, Size design);

@@ -40,6 +40,13 @@ void Scheduler::start()
     m_time = m_clock.now() + kFrameMs / 2;
 }
 
+void Scheduler::restart()
+{
+    stop();
+    reset();
+    start();
+}
+
 void Scheduler::reset()
 {
     m_time = m_clock.now();

@@ -32,6 +32,9 @@ public:
     /// Drops every registration and counts from 0 again, without starting or stopping.
     void reset();
 
+    /// Stops, resets and starts: nothing of the screen before runs on.
+    void restart();
+
     /// On every tick, in the order of registration; one added during a tick runs in that tick.
     Ticket add(const Owner& owner, Call call) { return m_tickList.bind(owner, std::move(call)); }
     void remove(const Owner& owner) { m_tickList.unbind(owner); }

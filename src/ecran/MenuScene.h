@@ -1,0 +1,27 @@
+#pragma once
+
+#include "interface/Kit.h"
+
+namespace vb {
+
+/// What the screens outside play share: each is laid out for a design size, in one group that is scaled to the screen.
+class MenuScene : public Scene {
+protected:
+    /// The design size of the home screen, the map and the book.
+    static constexpr Size kMenuDesign{VBConfig::recWidth, VBConfig::recHeight};
+    /// A painting of this size covers every screen.
+    static constexpr Size kBackgroundSize{1363, 768};
+
+    MenuScene(Kit& kit, Size design);
+
+    Vector2D centre() const { return m_scalingInfo.screen().centre(); }
+
+    /// Leaves for another screen by way of the loading scene.
+    void load(SceneId next);
+
+    Kit& m_kit;
+    const ScalingInfo m_scalingInfo;
+    Group& m_group;
+};
+
+} // namespace vb
