@@ -119,6 +119,12 @@ TEST_F(ClipTest, ALargerCharacterScalesOnlyWhatItInherits)
     EXPECT_EQ(clip.frames[1][0]->x, 7);
 }
 
+TEST_F(ClipTest, ACharacterThatInheritsNothingScalesItsOwnLengths)
+{
+    write("char/giant.clips", "character giant scale=2\nrig\n head at=1,-5\nclip a 1\n layers head\n key 1 ; head x=3");
+    EXPECT_EQ(bakeClip("", "giant").frames[0][0], (BakedLayer{1, 8, -10}));
+}
+
 TEST_F(ClipTest, MistakesNameTheirLine)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -21,6 +21,12 @@ void scaleLengths(Statement& statement, double factor)
         scaleLengths(child, factor);
 }
 
+void scaleLengths(Character& character, double factor)
+{
+    for (Definitions* definitions : {&character.parts, &character.poses, &character.clips})
+        definitions->scale(factor);
+}
+
 /// A clip may build on the inherited clip that it replaces.
 void defineClip(Definitions& clips, const Statement& clip)
 {
@@ -107,13 +113,15 @@ Character readCharacter(const Statements& script, const Statement& opening, Char
     character.name = opening.words[1];
     character.sheet = opening.option("sheet").value_or(character.name + "_main");
     character.place = opening.place;
-    for (Definitions* definitions : {&character.parts, &character.poses, &character.clips})
-        definitions->scale(opening.numberOption("scale", 1));
+    const double scale = opening.numberOption("scale", 1);
+    scaleLengths(character, scale);
 
     for (const Statement& statement : opening.children)
         take(character, statement);
     for (size_t k = &opening - script.data() + 1; k < script.size() && !opensCharacter(script[k]); ++k)
         take(character, script[k]);
+    if (!opening.option("like"))
+        scaleLengths(character, scale);
     return character;
 }
 
