@@ -9,6 +9,14 @@ constexpr double kSlideMs = 150;
 
 } // namespace
 
+std::string_view nameOf(SceneId scene)
+{
+    constexpr std::array kNames{"ecran.Intro",       "ecran.IntroGame",     "ecran.Credits",     "ecran.LevelSelect",
+                                "ecran.BigBook",     "ecran.Loading",       "ecran.LoadingHint", "ecran.bataille.main",
+                                "ecran.survie.main", "ecran.poursuite.main"};
+    return kNames.at(static_cast<std::size_t>(scene));
+}
+
 void Transition::toScreen(SceneId scene, SceneParams params)
 {
     m_core.platform.scenes.gotoScene(builderOf(scene, std::move(params)), SceneEffect::FromRight, kSlideMs);

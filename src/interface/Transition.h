@@ -20,6 +20,9 @@ enum class SceneId {
     Poursuite
 };
 
+/// As in "ecran.Intro".
+std::string_view nameOf(SceneId scene);
+
 /// What travels with a change of scene. A loading scene hands it on whole.
 struct SceneParams {
     SceneId ecran = SceneId::IntroGame; ///< Where a loading scene goes next.

@@ -1,3 +1,4 @@
+#include "autoplay/monkey/Monkey.h"
 #include "autoplay/tour/Tour.h"
 
 #include <CLI/CLI.hpp>
@@ -44,6 +45,26 @@ void addTour(CLI::App& app)
     });
 }
 
+void addMonkey(CLI::App& app)
+{
+    struct Options : Common {
+        std::uint64_t seed = 1;
+        long frames = 100'000;
+    };
+    const auto options = std::make_shared<Options>();
+    CLI::App& command = *app.add_subcommand("monkey", "Mistreat the game at random, and check that it holds");
+    options->addTo(command);
+    command.add_option("--seed", options->seed);
+    command.add_option("--frames", options->frames)->check(CLI::PositiveNumber);
+    command.callback([options] {
+        Monkey monkey(options->device(), options->seed);
+        monkey.run(options->frames);
+        for (const auto& [scene, frames] : monkey.framesInScene())
+            fmt::print("{:>9} frames in {}\n", frames, nameOf(scene));
+        fmt::print("seed {}: no fault\n", options->seed);
+    });
+}
+
 } // namespace
 } // namespace vb
 
@@ -51,6 +72,7 @@ int main(int argc, char** argv)
 {
     CLI::App app("Plays the real game without a window, by touches.", "autoplay");
     app.require_subcommand(1);
+    vb::addMonkey(app);
     vb::addTour(app);
     try {
         app.parse(argc, argv);
