@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interface/AudioManager.h"
+#include "interface/Purse.h"
 #include "interface/Transition.h"
 #include "internal_data/PlayerData.h"
 #include "services/Services.h"
@@ -12,7 +13,8 @@ namespace vb {
 struct Kit {
     Kit(Core& appCore, PlayerData& playerData, Services& outside, Transition::SceneTable scenes)
         : platform(appCore.platform), core(appCore), data(playerData), services(outside),
-          transition(appCore, std::move(scenes)), audioManager(appCore, playerData.dataAccessor)
+          transition(appCore, std::move(scenes)), audioManager(appCore, playerData.dataAccessor),
+          purse(playerData.dataAccessor)
     {
     }
 
@@ -22,6 +24,7 @@ struct Kit {
     Services& services;
     Transition transition;
     AudioManager audioManager;
+    Purse purse;
 };
 
 } // namespace vb

@@ -1,0 +1,97 @@
+#include "interface/HeaderBar.h"
+
+#include "interface/Kit.h"
+#include "interface/Pictures.h"
+#include "utils/GameFonts.h"
+
+namespace vb {
+namespace {
+
+constexpr float kUp = VBConfig::menuScaleUp;
+constexpr Size kLeftButtonSize = Size{82, 68} * kUp;
+constexpr Vector2D kBackPlace{59, 48};
+constexpr Placed kPause{"p1_btn_pause.png", kLeftButtonSize, {160, 48}};
+constexpr Placed kHelp{"p1_btn_help.png", Size{79, 70} * kUp, {VBConfig::recWidth - 144 * kUp, 49}};
+constexpr Placed kSynapseIcon{"p1_icon_neurones.png", Size{56, 56} * kUp, {170, 55}};
+constexpr Vector2D kCounterPlace{211, 12};
+constexpr TextStyle kCounterStyle{kAcmeVB, 49 * kUp, {203, 203, 203}, Size{300, 58} * kUp};
+constexpr float kRoomForPause = 75;
+constexpr int kCountTicks = 30;
+
+Image& addPicture(Group& bar, const Placed& picture, Vector2D shift = {})
+{
+    return bar.addImage(fmt::format("graphics/header_stuff/{}", picture.name), picture.size, picture.at + shift);
+}
+
+/// "1 000 000"
+std::string grouped(int number)
+{
+    std::string digits = std::to_string(number);
+    for (auto end = std::ssize(digits) - 3; end > 0; end -= 3)
+        digits.insert(static_cast<std::size_t>(end), " ");
+    return digits;
+}
+
+} // namespace
+
+HeaderBar::HeaderBar(Kit& kit, const ScalingInfo& scaling_info, SceneId returnTo)
+    : HeaderBar(kit, scaling_info, "p1_btn_back.png",
+                {[&kit, returnTo] { kit.transition.toScreen(SceneId::Loading, {.ecran = returnTo}); }})
+{
+}
+
+HeaderBar::HeaderBar(Kit& kit, const ScalingInfo& scaling_info, const PauseActions& actions)
+    : HeaderBar(kit, scaling_info, "p1_btn_menu.png", actions)
+{
+}
+
+HeaderBar::HeaderBar(Kit& kit, const ScalingInfo& scaling_info, std::string_view backPicture,
+                     const PauseActions& actions)
+    : Group(kit.platform.display), m_kit(kit),
+      m_back(addPicture(*this, {backPicture, kLeftButtonSize, kBackPlace}, {0, scaling_info.gapY})),
+      m_help(addPicture(*this, kHelp, scaling_info.gap())),
+      m_counter(addText("0", kCounterStyle, kCounterPlace, ReferencePoint::TopLeft)),
+      m_count(*this, kit.core.scheduler, [this](int shown) { m_counter.setText(grouped(shown)); })
+{
+    TouchInteraction& buttons = kit.core.touchInteraction;
+    Image& icon = addPicture(*this, kSynapseIcon);
+    if (actions.openSimplePause) {
+        buttons.addButtonBehavior(addPicture(*this, kPause, {0, scaling_info.gapY}),
+                                  lockingBackKey(actions.openSimplePause));
+        icon.x += kRoomForPause;
+        m_counter.x += kRoomForPause;
+    }
+    kit.audioManager.addAudioButton(*this, scaling_info);
+
+    buttons.addButtonBehavior(m_back, lockingBackKey(actions.openMenu));
+    kit.core.events.onAndroidBack.bind(*this, lockingBackKey(actions.openMenu));
+    kit.purse.synapseUpdate.bind(*this, [this](int cost) { synapseUpdate(cost); });
+    m_count.set(kit.purse.balance());
+}
+
+void HeaderBar::attachHelp(Action action)
+{
+    m_kit.core.touchInteraction.addButtonBehavior(m_help, std::move(action));
+}
+
+void HeaderBar::synapseFieldColor(Color color)
+{
+    m_counter.setColor(color);
+}
+
+HeaderBar::Action HeaderBar::lockingBackKey(Action action)
+{
+    return [&run = m_kit.core.run, action = std::move(action)] {
+        run.androidKeyActive = false;
+        action();
+    };
+}
+
+void HeaderBar::synapseUpdate(int cost)
+{
+    m_count.add(cost, kCountTicks);
+    if (cost != 0)
+        m_kit.audioManager.playSFX(cost > 0 ? "sfx/neurones_gain" : "sfx/neurones_lose");
+}
+
+} // namespace vb

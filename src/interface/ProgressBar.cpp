@@ -1,0 +1,261 @@
+#include "interface/ProgressBar.h"
+
+#include "interface/Kit.h"
+#include "interface/Pictures.h"
+#include "utils/GameFonts.h"
+
+#include <utility>
+
+namespace vb {
+namespace {
+
+constexpr Color kBlue{46, 182, 214};
+constexpr Color kGold{255, 205, 0};
+constexpr float kMasteryScale = 0.8F;
+
+constexpr Size kPlateSize{156, 56};
+constexpr Vector2D kPlatePlace{-4, 1};
+constexpr Size kTroughSize{148, 32};
+constexpr float kTroughAlpha = 0.1F;
+constexpr float kMaskScale = 0.5F;
+
+// The level's number covers the trough's left end, so a whole level is less than its width.
+constexpr float kLevelWidth = 87;
+constexpr float kEmptyFillX = -109;
+constexpr Size kSliderSize{166, 32};
+constexpr float kSliderRestX = -148;
+constexpr float kEmptySliderX = -107;
+constexpr float kSliderStep = 3;
+
+constexpr TextStyle kLevelStyle{kAcmeVB, 26, kWhite};
+constexpr Vector2D kLevelPlace{-55, 0};
+constexpr float kShrunkLevelScale = 0.8F;
+constexpr Placed kStar{"progressBar_star.png", {20, 20}, {-54, 0}};
+constexpr TextStyle kMasteredStyle{kAcmeVB, 20, kGold};
+constexpr Vector2D kMasteredPlace{10, 0};
+
+constexpr Size kSkillSize = Size{84, 70} * 1.3F;
+constexpr Vector2D kSkillPlace{-15, -44};
+constexpr float kSunkenSkillY = 40;
+constexpr Vector2D kSkillMaskPlace{0, -15};
+constexpr Vector2D kBurstPlace{-1, -3};
+
+// The bar hops in and out: a long move of kTravel, and a short one of kBounce the other way.
+constexpr float kTravel = 30;
+constexpr double kTravelMs = 220;
+constexpr float kBounce = 8;
+constexpr double kBounceMs = 80;
+constexpr int kTicksAfterStop = 10;
+constexpr int kTicksAtMax = 15;
+constexpr double kNotWorthDrawing = 0.1;
+
+constexpr const char* kProgressSound = "sfx/pbar_progress";
+
+std::string_view nameOf(ProgressBar::Type type)
+{
+    return type == ProgressBar::Type::Xp ? "xp" : "mastery";
+}
+
+/// The icon rises from behind the plate, in a window that hides it below.
+Group& addSkill(Group& parent, std::optional<AbilityId> skill)
+{
+    Group& window = parent.addGroup();
+    Group& icon = window.addGroup(kSkillPlace);
+    if (skill) {
+        window.setMask(fmt::format("{}progressBar_skillMask.png", sharedsDir), kSkillMaskPlace);
+        icon.addImage(skillIcon(*skill), kSkillSize);
+    }
+    return icon;
+}
+
+Group& addTrough(Group& parent, ProgressBar::Type type)
+{
+    addSharedImage(parent, {fmt::format("progressBar_bg_{}.png", nameOf(type)), kPlateSize, kPlatePlace});
+    Group& trough = parent.addGroup();
+    trough.setMask(fmt::format("{}progressBar_maskbig.png", sharedsDir), {}, kMaskScale);
+    trough.addRectangle(Bounds::centred(kTroughSize), kWhite, kTroughAlpha);
+    return trough;
+}
+
+Sprite& addIdleEffect(Group& parent, SpriteManager& sprites, std::string character, std::string_view clip)
+{
+    Sprite& effect = parent.add<Sprite>(sprites, std::move(character), clip);
+    effect.stop();
+    effect.isVisible = false;
+    return effect;
+}
+
+void playOnce(Sprite& effect, std::function<void()> then)
+{
+    effect.isVisible = true;
+    effect.play(effect.anim(), {.onComplete = [&effect, then = std::move(then)] {
+                    effect.isVisible = false;
+                    then();
+                }});
+}
+
+} // namespace
+
+ProgressBar::ProgressBar(Kit& kit, Type type, std::optional<AbilityId> skill)
+    : Group(kit.platform.display), m_kit(kit), m_type(type), m_soundId(kit.core.scheduler.tick()),
+      m_innerContainer(addGroup()), m_skill(addSkill(m_innerContainer, skill)),
+      m_bar(addTrough(m_innerContainer, type)),
+      m_fill(m_bar.addRectangle(Bounds::centred(kTroughSize), type == Type::Xp ? kBlue : kGold)),
+      m_slider(addSharedImage(
+          m_bar, {fmt::format("progressBar_slider_{}.png", nameOf(type)), kSliderSize, {kSliderRestX, 0}})),
+      m_txtLevel(m_innerContainer.addText("0", kLevelStyle, kLevelPlace)), m_masteredLabel(m_innerContainer.addGroup()),
+      m_burst(addIdleEffect(m_innerContainer, kit.core.spriteManager, "fx_pbarLevelUp", nameOf(type))),
+      m_stopMark(addIdleEffect(m_innerContainer, kit.core.spriteManager, "fx_pbarStop", "stop"))
+{
+    addSharedImage(m_masteredLabel, kStar);
+    m_masteredLabel.addText(kit.core.i18n.getString("progressBar_mastered"), kMasteredStyle, kMasteredPlace);
+    m_burst.setPosition(kBurstPlace);
+    m_innerContainer.alpha = 0;
+    if (type == Type::Mastery)
+        m_innerContainer.setScale(kMasteryScale);
+    setInitialPercentage(0);
+    writeLevel();
+}
+
+void ProgressBar::setMachine(const Owner& owner, Machine machine)
+{
+    m_hasMachine = true;
+    m_levelGained.bind(owner, std::move(machine.levelUp));
+    m_left.bind(owner, std::move(machine.actionComplete));
+}
+
+void ProgressBar::setInitialLevel(int level)
+{
+    m_currentLevel = level;
+    writeLevel();
+}
+
+void ProgressBar::setInitialPercentage(double fraction)
+{
+    m_fill.x = kEmptyFillX + kLevelWidth * static_cast<float>(fraction);
+}
+
+void ProgressBar::shrinkLevelText()
+{
+    m_txtLevel.setScale(kShrunkLevelScale);
+}
+
+void ProgressBar::show()
+{
+    enter([this] { startProgress(); }, {});
+}
+
+void ProgressBar::showAtOnce()
+{
+    m_innerContainer.alpha = 1;
+}
+
+void ProgressBar::showMax()
+{
+    enter([] {}, [this] { hideAfter(kTicksAtMax); });
+}
+
+void ProgressBar::startProgress()
+{
+    if (!std::exchange(m_hasStarted, true) && !isMastered())
+        run();
+}
+
+bool ProgressBar::isMastered() const
+{
+    return m_type == Type::Mastery && m_currentLevel >= kMasteredLevel;
+}
+
+void ProgressBar::writeLevel()
+{
+    m_txtLevel.setText(std::to_string(m_currentLevel));
+    m_txtLevel.isVisible = m_bar.isVisible = !isMastered();
+    m_masteredLabel.isVisible = isMastered();
+}
+
+void ProgressBar::enter(std::function<void()> atRest, std::function<void()> iconInPlace)
+{
+    Tweens& tweens = m_kit.platform.tweens;
+    m_innerContainer.y = kTravel;
+    m_skill.y = kSunkenSkillY;
+    tweens.to(m_innerContainer, {.time = kTravelMs, .y = -kBounce, .alpha = 1});
+    tweens.to(m_innerContainer, {.time = kBounceMs, .delay = kTravelMs, .y = 0, .onComplete = std::move(atRest)});
+    tweens.to(
+        m_skill,
+        {.time = kTravelMs, .delay = kTravelMs + kBounceMs, .y = kSkillPlace.y, .onComplete = std::move(iconInPlace)});
+}
+
+void ProgressBar::run()
+{
+    m_kit.audioManager.playSFX(kProgressSound, {.loops = Mixer::kForever, .soundId = m_soundId});
+    m_sliding = m_kit.core.scheduler.add(*this, [this] { slide(); });
+}
+
+void ProgressBar::slide()
+{
+    const bool gainsLevel = m_totalPercent >= 1;
+    const float stopX = gainsLevel ? 0 : kEmptySliderX + kLevelWidth * static_cast<float>(m_totalPercent);
+    m_slider.x = std::min(m_slider.x + kSliderStep, stopX);
+    if (m_slider.x < stopX)
+        return;
+    if (gainsLevel)
+        levelUp();
+    else
+        stop();
+}
+
+void ProgressBar::endRun(const std::string& sound)
+{
+    m_sliding.cancel();
+    m_kit.audioManager.stopSFX(kProgressSound, m_soundId);
+    m_kit.audioManager.playSFX(sound);
+}
+
+void ProgressBar::levelUp()
+{
+    endRun("sfx/pbar_levelup");
+    m_totalPercent -= 1;
+    setInitialLevel(m_currentLevel + 1);
+    m_txtLevel.isVisible = false;
+    playOnce(m_burst, [this] { afterBurst(); });
+    m_levelGained.trigger();
+}
+
+void ProgressBar::afterBurst()
+{
+    writeLevel();
+    setInitialPercentage(0);
+    m_slider.x = kSliderRestX;
+    if (isMastered() || (m_hasMachine && m_totalPercent <= kNotWorthDrawing))
+        hide();
+    else
+        run();
+}
+
+void ProgressBar::stop()
+{
+    endRun("sfx/pbar_stop");
+    m_stopMark.x = m_slider.x + kTroughSize.width / 2;
+    playOnce(m_stopMark, [this] { hideAfter(kTicksAfterStop); });
+}
+
+void ProgressBar::hideAfter(int ticks)
+{
+    m_kit.core.scheduler.callLater(*this, ticks, [this] { hide(); });
+}
+
+void ProgressBar::hide()
+{
+    if (!m_hasMachine)
+        return;
+    const auto leave = [this] {
+        removeSelf();
+        m_left.trigger();
+    };
+    Tweens& tweens = m_kit.platform.tweens;
+    tweens.to(m_innerContainer, {.time = kBounceMs, .y = kBounce});
+    tweens.to(m_innerContainer,
+              {.time = kTravelMs, .delay = kBounceMs, .y = -kTravel, .alpha = 0, .onComplete = leave});
+}
+
+} // namespace vb

@@ -1,0 +1,41 @@
+#include "interface/modal/ChapterCompletePopup.h"
+
+#include "interface/Kit.h"
+
+namespace vb {
+namespace {
+
+constexpr int kLastChapter = 5;
+constexpr Size kLandSize{500, 570};
+constexpr Vector2D kLandBehind{260, 410};
+constexpr Vector2D kLandAhead{760, 410};
+constexpr Placed kTravellers{"specific/VB.png", {742, 300}, {510, 520}};
+constexpr Placed kFinale{"specific/popupBG_chapterEnd_5_alt.png", {1420, 1075}, {500, 630}};
+constexpr TextColumn kText{{325, 340}, 400};
+
+} // namespace
+
+ChapterCompletePopup::ChapterCompletePopup(Kit& kit, const ScalingInfo& scaling_info, int chapter)
+    : Popup(kit, scaling_info, Hold::BackKey)
+{
+    if (chapter < kLastChapter) {
+        addJourney(chapter);
+        kit.services.gameCenter.unlockAchievement(fmt::format("complete_chapter{}", chapter));
+    } else {
+        addPicture(kFinale);
+    }
+    write(kit.core.i18n.getString(fmt::format("chapter_{}_complete", chapter)), kText, prose());
+    addCloseButton();
+}
+
+void ChapterCompletePopup::addJourney(int chapter)
+{
+    addPanel();
+    Group& lands = sheet().addGroup();
+    lands.setMask(pathOf("specific/mask.png"), kPanel.at);
+    addPicture(lands, {fmt::format("specific/chap{}.jpg", chapter), kLandSize, kLandBehind});
+    addPicture(lands, {fmt::format("specific/chap{}.jpg", chapter + 1), kLandSize, kLandAhead});
+    addPicture(kTravellers);
+}
+
+} // namespace vb

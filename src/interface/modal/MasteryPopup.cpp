@@ -1,0 +1,30 @@
+#include "interface/modal/MasteryPopup.h"
+
+#include "interface/Kit.h"
+
+namespace vb {
+namespace {
+
+constexpr TextColumn kText{{310, 380}, 450};
+constexpr float kTextSize = 38;
+constexpr Vector2D kIconPlace{510, 200};
+constexpr Size kPortraitSize{431, 389};
+constexpr Vector2D kPortraitPlace{175, 440};
+
+} // namespace
+
+MasteryPopup::MasteryPopup(Kit& kit, const ScalingInfo& scaling_info, AbilityId attack, bool allMastered)
+    : Popup(kit, scaling_info, Hold::BackKey)
+{
+    const I18N& i18n = kit.core.i18n;
+    const std::string_view creature = keysOf(attack.creature).id;
+    addPanel();
+    write(i18n.getString(allMastered ? "ability_allMaxed" : "ability_maxed", i18n.getString(creature),
+                         i18n.getString(attack.key() + "_title")),
+          kText, prose(kTextSize));
+    sheet().addImage(skillIcon(attack), kIconSize, kIconPlace);
+    addPicture({fmt::format("popup/mastery_{}.png", creature), kPortraitSize, kPortraitPlace});
+    addCloseButton();
+}
+
+} // namespace vb

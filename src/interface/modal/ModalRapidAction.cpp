@@ -1,0 +1,80 @@
+#include "interface/modal/ModalRapidAction.h"
+
+#include "interface/Kit.h"
+
+namespace vb {
+namespace {
+
+constexpr Placed kShopPanel{"popupBG.png", {1420, 607}, {450, 410}};
+constexpr Placed kShop{"btnShop.png", {184, 162}, {490, 190}};
+constexpr Size kTagSize{180, 108};
+constexpr Vector2D kTagPlace{770, 215};
+constexpr float kPriceSize = 40;
+constexpr float kPriceTilt = -20;
+constexpr Color kPriceBrown{166, 114, 48};
+constexpr TextColumn kText{{260, 400}, 500};
+constexpr float kTextSize = 40;
+
+constexpr TextColumn kHeading{{400, 305}, 400};
+constexpr float kHeadingSize = 45;
+constexpr TextColumn kTitle{{400, 345}, 400};
+constexpr float kTitleSize = 35;
+constexpr TextColumn kDescription{{400, 440}, 300};
+constexpr float kDescriptionSize = 32;
+constexpr Size kBigAttackSize{132, 108};
+constexpr Size kBigDefenceSize{132, 120};
+constexpr Vector2D kBigIconPlace{780, 410};
+constexpr Vector2D kCreaturePlace{280, 480};
+constexpr Vector2D kShotTarget{780, 390};
+
+} // namespace
+
+ModalRapidAction::ModalRapidAction(Kit& kit, const ScalingInfo& scaling_info, Offer offer)
+    : Popup(kit, scaling_info, Hold::Touches), m_offer(std::move(offer))
+{
+    addPicture(kShopPanel);
+    if (kit.purse.covers(m_offer.cost)) {
+        std::visit([this](auto item) { describe(item); }, m_offer.item);
+        addPriceTag("p1_etiquette.png", kPriceBrown);
+        addCancelButton([this] { close(); });
+        addConfirmButton([this] { buy(); });
+    } else {
+        write(kit.core.i18n.getString("modal_shop_lvl_locked"), kText, lettering(kTextSize));
+        addPriceTag("p1_etiquette2.png", kWhite);
+        addConfirmButton([this] { close(); });
+    }
+    addSharedImage(sheet(), kShop);
+}
+
+void ModalRapidAction::addPriceTag(std::string_view picture, Color ink)
+{
+    addPicture({picture, kTagSize, kTagPlace});
+    sheet().addText(std::to_string(m_offer.cost), {kAcmeVB, kPriceSize, ink}, kTagPlace).rotation = kPriceTilt;
+}
+
+void ModalRapidAction::describe(LevelId /*level*/)
+{
+    write(kit().core.i18n.getString("modal_unlock_lvl", m_offer.cost), kText, prose(kTextSize));
+}
+
+void ModalRapidAction::describe(AbilityId ability)
+{
+    const I18N& i18n = kit().core.i18n;
+    write(i18n.getString("modal_move_lock_titre"), kHeading, lettering(kHeadingSize));
+    write(i18n.getString("modal_move_question", i18n.getString(ability.key() + "_title")), kTitle,
+          lettering(kTitleSize));
+    write(i18n.getString(ability.key() + "_description"), kDescription, prose(kDescriptionSize));
+    addSharedImage(sheet(), {fmt::format("skills/big/{}.png", ability.key()),
+                             ability.isAttack() ? kBigAttackSize : kBigDefenceSize, kBigIconPlace});
+    sheet().add<AbilityPreview>(kit(), ability, m_offer.shot, kShotTarget - kCreaturePlace).setPosition(kCreaturePlace);
+}
+
+void ModalRapidAction::buy()
+{
+    close();
+    const bool isBought = std::visit([this](auto item) { return kit().purse.buy(item, m_offer.cost); }, m_offer.item);
+    if (isBought && m_offer.onBought)
+        m_offer.onBought();
+}
+
+} // namespace vb

@@ -1,0 +1,27 @@
+#include "interface/modal/NewGadget.h"
+
+#include "interface/Kit.h"
+
+namespace vb {
+namespace {
+
+constexpr TextColumn kTitle{{340, 320}, 380};
+constexpr float kTitleSize = 50;
+constexpr Vector2D kIconPlace{530, 395};
+constexpr TextColumn kDescription{{280, 505}, 500};
+constexpr float kDescriptionSize = 25;
+
+} // namespace
+
+NewGadget::NewGadget(Kit& kit, const ScalingInfo& scaling_info, GadgetId gadget, std::string oldMusic)
+    : UnlockPopup(kit, scaling_info, "modal_unlock_gadget", std::move(oldMusic))
+{
+    const I18N& i18n = kit.core.i18n;
+    write(i18n.getString(fmt::format("modal_gadget{}", numberOf(gadget))), kTitle,
+          lettering(kTitleSize, kJimNightshade));
+    write(i18n.getString(fmt::format("modal_gadget_desc{}", numberOf(gadget))), kDescription,
+          lettering(kDescriptionSize));
+    sheet().addImage(gadgetIcon(gadget), kIconSize, kIconPlace);
+}
+
+} // namespace vb

@@ -1,0 +1,34 @@
+#include "interface/modal/VRBPopup.h"
+
+#include "interface/Kit.h"
+
+namespace vb {
+namespace {
+
+constexpr Size kTallPanelSize{1420, 700};
+constexpr TextColumn kAlert{{280, 240}, 500};
+constexpr float kAlertSize = 56;
+constexpr TextColumn kText{{340, 370}, 390};
+constexpr TextColumn kBossText{{340, 410}, 390};
+constexpr Size kPortraitSize{391, 489};
+constexpr Vector2D kPortraitPlace{870, 435};
+
+} // namespace
+
+VRBPopup::VRBPopup(Kit& kit, const ScalingInfo& scaling_info, const std::string& key)
+    : Popup(kit, scaling_info, Hold::Play)
+{
+    const I18N& i18n = kit.core.i18n;
+    const bool isBoss = key.starts_with("boss");
+    addPicture({"popupBG_VRB.png", kTallPanelSize, kPanel.at});
+    if (isBoss) {
+        TextboxOptions heading = prose(kAlertSize);
+        heading.centerY = false;
+        write(i18n.getString("boss_alert"), kAlert, heading);
+    }
+    write(i18n.getString(key), isBoss ? kBossText : kText, prose());
+    addPicture({fmt::format("popup/{}.png", key), kPortraitSize, kPortraitPlace});
+    addCloseButton();
+}
+
+} // namespace vb

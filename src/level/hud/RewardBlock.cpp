@@ -1,0 +1,68 @@
+#include "level/hud/RewardBlock.h"
+
+#include "interface/Kit.h"
+#include "interface/ProgressBar.h"
+
+namespace vb {
+namespace {
+
+constexpr float kFeetY = 158;
+constexpr float kXpBarY = 190;
+constexpr float kXpBarScale = 0.9F;
+constexpr float kMasteryBarY = 306;
+constexpr Size kVeilSize{140, 100};
+constexpr float kVeilY = 90;
+constexpr float kVeilAlpha = 0.4F;
+
+struct FallenPose {
+    float scale;
+    Vector2D at;
+};
+
+constexpr std::array<FallenPose, kCreatures.size()> kFallenPoses{
+    {{0.75F, {20, 120}}, {0.75F, {70, 120}}, {0.85F, {25, 120}}}};
+
+void setUp(ProgressBar& bar, const Reward::Gain& gain, float y)
+{
+    bar.y = y;
+    bar.setInitialLevel(gain.level);
+    bar.setInitialPercentage(gain.start);
+    bar.setEndPercentage(gain.end);
+    bar.showAtOnce();
+}
+
+} // namespace
+
+RewardBlock::RewardBlock(Kit& kit, const Reward::Share& share)
+    : Group(kit.platform.display), m_alive(share.alive),
+      m_sprite(add<Sprite>(kit.core.spriteManager, std::string(keysOf(share.attack.creature).name), "idle")),
+      m_xpBar(add<ProgressBar>(kit, ProgressBar::Type::Xp)),
+      m_masteryBar(add<ProgressBar>(kit, ProgressBar::Type::Mastery, share.attack))
+{
+    m_sprite.y = kFeetY;
+    if (!m_alive)
+        layDown(share.attack.creature);
+    m_xpBar.setScale(kXpBarScale);
+    setUp(m_xpBar, share.xp, kXpBarY);
+    setUp(m_masteryBar, share.mastery, kMasteryBarY);
+}
+
+void RewardBlock::celebrate()
+{
+    if (!m_alive)
+        return;
+    m_xpBar.startProgress();
+    m_masteryBar.startProgress();
+    m_sprite.play("win", {.next = "idle"});
+}
+
+void RewardBlock::layDown(CreatureId creature)
+{
+    const FallenPose& pose = kFallenPoses[slotOf(creature)];
+    m_sprite.setScale(pose.scale);
+    m_sprite.setPosition(pose.at);
+    m_sprite.play("lose_loop");
+    addRectangle(Bounds::centred(kVeilSize), kWhite, kVeilAlpha).y = kVeilY;
+}
+
+} // namespace vb
