@@ -1,11 +1,16 @@
 #include "autoplay/tour/Tour.h"
 
+#include "autoplay/tour/Legs.h"
+
 namespace vb {
 namespace {
 
 std::vector<std::pair<std::string, Tour::Leg>> legs()
 {
-    return {};
+    return {
+        {"kit", kitLeg},
+        {"hud", hudLeg},
+    };
 }
 
 } // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "autoplay/tour/Tour.h"
+
+/// The legs of the tour, each in the file of its name.
+namespace vb {
+
+void kitLeg(Tour& tour);
+void hudLeg(Tour& tour);
+
+} // namespace vb
