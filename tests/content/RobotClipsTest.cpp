@@ -10,14 +10,14 @@ const std::vector<double> kWreckFade = {1,    0.93, 0.87, 0.8,  0.74, 0.67, 0.61
 const std::vector<double> kFullFade = {1,    0.93, 0.86, 0.79, 0.71, 0.64, 0.57, 0.5,
                                        0.43, 0.36, 0.29, 0.21, 0.14, 0.07, 0};
 
-std::vector<ClipFact> toasterClips(std::vector<ClipFact> own)
+std::vector<ClipFact> toasterClips(std::vector<ClipFact> own, size_t loseFrames = 54)
 {
     own.insert(own.end(), {{"walk", 20, 2, "2-20/2"},
                            {"idle", 48, 2},
                            {"atk1_begin", 3, 2, "2"},
                            {"atk1_end", 21, 2, "3-21/2"},
                            {"hit", 18, 3, ""},
-                           {"lose", 54, 5, "2 18 20 22"},
+                           {"lose", loseFrames, 5, "2 18 20 22"},
                            {"lose_scrap", 54, 6, "2 18 20 22"},
                            {"scrapIdle", 30, 5}});
     return own;
@@ -35,12 +35,12 @@ std::vector<ClipFact> cookerClips(std::vector<ClipFact> own)
     return own;
 }
 
-/// The robot comes back to its standing pose and dies from it; `cycling` names a flip-book that may be anywhere.
-void expectStandsBetweenClips(const std::string& robot, const std::string& cycling = "")
+/// The robot comes back to its standing pose and dies from it; `except` names the pictures that may differ.
+void expectStandsBetweenClips(const std::string& robot, const std::string& except = "")
 {
     for (const char* clip : {"atk1_end", "hit"})
-        expectJoins(robot, {{clip, "idle", Match::Parts, 0.1, cycling}});
-    expectJoins(robot, {{"idle:1", "lose_scrap", Match::Parts, 0.1, cycling}});
+        expectJoins(robot, {{clip, "idle", Match::Parts, 0.1, except}});
+    expectJoins(robot, {{"idle:1", "lose_scrap", Match::Parts, 0.1, except}});
 }
 
 TEST(RobotClips, Kettle)
@@ -71,7 +71,9 @@ TEST(RobotClips, Toasters)
     expectPictureRuns("vasktracker2", {{"lose", 2, 22, "46-64"}, {"lose", 3, 3, "32-45"}, {"lose_scrap", 2, 40, "65"}});
     expectPictureRuns("vasktracker3", {{"lose", 2, 22, "47-65"}, {"lose", 3, 3, "33-46"}, {"lose", 5, 22, "30 31"}});
     for (const char* robot : {"vasktracker2", "vasktracker3"}) {
-        expectJoins(robot, {{"idle:1", "walk"}, {"walk:1", "atk1_begin"}, {"atk1_begin", "atk1_end"}});
+        expectJoins(robot, {{"idle:1", "walk"},
+                            {"walk:1", "atk1_begin", Match::Layers, 0, "body raging"},
+                            {"atk1_begin", "atk1_end"}});
         expectPictureRuns(robot, {{"hit", 2, 1, "12-29"}, {"hit", 3, 1, "2-11 11"}});
         expectShowings(robot, {{"lose", "1", "1-16"}, {"lose", "3-5", "3-54"}, {"lose_scrap", "2", "40-54"}});
         expectFades(robot, {{"lose", "2 4", 40, {1, 0.93}},
@@ -123,7 +125,7 @@ TEST(RobotClips, WashingMachine)
     expectJoins(robot, {{"atk1_begin", "atk1_end", Match::Layers, 0, "bubbles"},
                         {"atk1_end", "idle", Match::Layers, 0, "bubbles"},
                         {"hit", "hit"},
-                        {"hit", "lose", Match::Parts}});
+                        {"hit", "lose", Match::Parts, 0, "washer washer_shocked"}});
     expectPictureRuns(robot, {{"walk", 5, 1, "0-10 0-10 0-9"},
                               {"atk1_end", 5, 1, "9 10 0-5"},
                               {"lose", 4, 14, "13 20"},
@@ -207,6 +209,143 @@ TEST(RobotClips, Television)
     expectPictureRuns(robot, {{"idle", 3, 13, "0-2 1 2 0"}, {"hit", 3, 2, "1 5"}, {"lose", 2, 2, "3 9"}});
     expectShowings(robot, {{"lose", "1", "1-22"}, {"lose", "3", "1-2 7-58"}, {"lose", "4-6", "3-58"}});
     expectFades(robot, {{"lose", "2-6", 44, kWreckFade}, {"lose_scrap", "2 3", 58, {1}}});
+}
+
+TEST(RobotClips, BigVacuumCleaners)
+{
+    for (const std::string robot : {"vasktracker5", "vasktracker5b"}) {
+        expectClips(robot, {{"walk", 15, 5, ""},
+                            {"idle", 28, 5, ""},
+                            {"atk1_begin", 13, 5, ""},
+                            {"atk1_end", 10, 5, ""},
+                            {"hit", 10, 5, ""},
+                            {"lose", robot == "vasktracker5" ? 50u : 51u, 8, "2"},
+                            {"lose_scrap", 50, 8, "2"},
+                            {"scrapIdle", 30, 5}});
+        expectStandsBetweenClips(robot, "gale body body_raging body_shocked");
+        expectJoins(robot,
+                    {{"idle", "idle"}, {"idle", "walk"}, {"atk1_begin", "atk1_end", Match::Layers, 1.2, "gale"}});
+        expectPictureRuns(robot, {{"idle", 4, 1, "1-14 1-13 1"},
+                                  {"atk1_begin", 2, 3, "16 30"},
+                                  {"atk1_end", 4, 1, "14 1-9"},
+                                  {"hit", 5, 9, "18 0"},
+                                  {"lose", 4, 12, "24 25-29 25-29 25-29 25-29 25-27 26-29 25-29 25-29 25"}});
+        expectShowings(robot,
+                       {{"lose", "1", "1-14"}, {"lose", "3", "1-2"}, {"lose", "4 6 8", "3-50"}, {"lose", "7", "3-33"}});
+        expectFades(robot,
+                    {{"lose", "2 4-6 8", 36, kWreckFade}, {"lose", "7", 33, {0.1}}, {"lose_scrap", "4", 50, {1}}});
+    }
+}
+
+TEST(RobotClips, Blender)
+{
+    const std::string robot = "vasktracker6";
+    expectClips(robot, {{"walk", 16, 6, ""},
+                        {"idle", 13, 6, ""},
+                        {"atk1_begin", 3, 6, ""},
+                        {"atk1_end", 17, 6, ""},
+                        {"hit", 17, 6, ""},
+                        {"lose", 48, 10, ""},
+                        {"lose_scrap", 48, 10, ""},
+                        {"scrapIdle", 30, 5}});
+    expectStandsBetweenClips(robot, "jug lid lid_raging");
+    expectJoins(robot, {{"idle", "idle"}, {"atk1_begin", "atk1_end", Match::Layers, 0, "jug"}});
+    expectPictureRuns(robot, {{"walk", 6, 4, "0 1 1 1 1 0 0 2"},
+                              {"atk1_end", 3, 1, "5-10 5-10 5-7 10 5"},
+                              {"hit", 3, 1, "9 10 5-10 7-10 9 10 5 6 5"},
+                              {"hit", 4, 2, "4 13 13 4 4 13"},
+                              {"lose", 4, 4, "29 28 29"},
+                              {"lose", 10, 3, "14-23 23 23"}});
+    expectShowings(robot,
+                   {{"lose", "1", "1-12"}, {"lose", "4", "1-2 4-48"}, {"lose", "6", "34-48"}, {"lose", "10", "3-14"}});
+    expectFades(
+        robot,
+        {{"lose", "2-9", 34, {1, 0.93, 0.87, 0.8, 0.73, 0.67, 0.6, 0.54, 0.47, 0.4, 0.34, 0.27, 0.2, 0.14, 0.07}},
+         {"lose_scrap", "6", 48, {1}}});
+}
+
+TEST(RobotClips, PirateIron)
+{
+    const std::string robot = "vasktracker7";
+    expectClips(robot, {{"walk", 8, 5, "2-8"},
+                        {"idle", 27, 5, ""},
+                        {"atk1_begin", 16, 7, "2 15"},
+                        {"atk1_end", 12, 7, "11"},
+                        {"hit", 15, 6, "2-14/2"},
+                        {"lose", 50, 8, "2 4 6 31-36"},
+                        {"lose_scrap", 50, 8, "2 4 6 31-36"},
+                        {"scrapIdle", 30, 7}});
+    expectStandsBetweenClips(robot);
+    expectJoins(robot,
+                {{"idle", "idle"}, {"atk1_begin", "atk1_end", Match::Layers, 1.2}, {"atk1_end:10", "atk1_begin:3"}});
+    expectPictureRuns(robot, {{"atk1_begin", 1, 3, "60"},
+                              {"atk1_begin", 2, 3, "59"},
+                              {"hit", 4, 2, "2 5"},
+                              {"lose", 2, 6, "34-58 58"},
+                              {"lose", 4, 2, "3 33"},
+                              {"lose", 8, 6, "7-31 31"}});
+    expectShowings(
+        robot, {{"atk1_end", "1-2", "1-11"}, {"hit", "1", "3-14"}, {"lose", "3", "1-14"}, {"lose", "1 2 8", "3-50"}});
+    expectFades(robot, {{"lose", "1 2 4-8", 36, kWreckFade}, {"lose_scrap", "5 7", 50, {1}}});
+}
+
+TEST(RobotClips, BoxerToaster)
+{
+    const std::string robot = "vasktracker7b";
+    expectClips(robot, toasterClips({}, 55));
+    expectPictureRuns(
+        robot, {{"hit", 2, 1, "12-29"}, {"lose", 2, 22, "46-64"}, {"lose", 3, 3, "32-45"}, {"lose", 5, 22, "30 30"}});
+    expectShowings(robot, {{"lose", "1", "1-16"}, {"lose", "2", "1-54"}, {"lose", "3-5", "3-54"}});
+    expectFades(
+        robot,
+        {{"lose", "2 4 5", 40, {1, 0.93, 0.87, 0.8, 0.74, 0.68, 0.61, 0.55, 0.48, 0.41, 0.35, 0.29, 0.22, 0.16, 0.09}},
+         {"lose_scrap", "2 4", 54, {1}}});
+}
+
+TEST(RobotClips, AlarmClock)
+{
+    const std::string robot = "vasktracker8";
+    expectClips(robot, {{"walk", 18, 4, "2-18/2"},
+                        {"idle", 12, 4, "2-12"},
+                        {"atk1_begin", 3, 4, "2"},
+                        {"atk1_end", 12, 4, "3-11/2"},
+                        {"hit", 15, 4, "2-14/2"},
+                        {"lose", 39, 6, "2-24/2 25"},
+                        {"lose_scrap", 39, 6, "2-24/2 25"},
+                        {"scrapIdle", 30, 6}});
+    expectJoins(robot, {{"atk1_begin", "atk1_end"},
+                        {"atk1_end", "atk1_begin"},
+                        {"hit", "walk", Match::Layers, 0, "case case_dizzy"},
+                        {"idle", "lose", Match::Parts, 0, "cuckoo"}});
+    expectPictureRuns(robot, {{"lose", 5, 1, "7 7 8"}, {"lose", 5, 20, "16 17 17"}, {"lose", 6, 13, "4 4 5 5 6 6"}});
+    expectShowings(robot, {{"lose", "1-4", "1-39"}, {"lose", "5", "1-22"}, {"lose", "6", "13-18"}});
+    expectFades(robot, {{"lose", "2 3", 25, kFullFade},
+                        {"lose", "4", 25, kWreckFade},
+                        {"lose", "1", 39, {0.04}},
+                        {"lose_scrap", "1", 39, {0.2}},
+                        {"lose_scrap", "4", 39, {1}}});
+}
+
+TEST(RobotClips, Fridge)
+{
+    const std::string robot = "vasktracker9";
+    expectClips(robot, {{"walk", 16, 8, ""},
+                        {"idle", 21, 8, ""},
+                        {"atk1_begin", 12, 8, ""},
+                        {"atk1_end", 13, 8, ""},
+                        {"hit", 8, 8, ""},
+                        {"lose", 54, 9, "26-32/2 34-40"},
+                        {"lose_scrap", 54, 9, "26-32/2 34-40"},
+                        {"scrapIdle", 30, 7}});
+    expectStandsBetweenClips(robot, "face");
+    expectJoins(robot, {{"hit", "hit"}, {"atk1_begin", "atk1_end", Match::Layers, 5, "face back back_bristling"}});
+    expectPictureRuns(robot, {{"walk", 8, 1, "0-2 0-2 0 1 0-2 0-2 0 1"},
+                              {"atk1_begin", 8, 1, "1 2 0-2 1 2 0-2 0 1"},
+                              {"atk1_end", 8, 1, "2 0-2 0-2 0-2 0 1 1"},
+                              {"lose", 5, 2, "5 12"},
+                              {"lose", 9, 3, "10"}});
+    expectShowings(robot, {{"lose", "1", "1-20"}, {"lose", "8", "1-2"}, {"lose", "9", "3-54"}});
+    expectFades(robot, {{"lose", "2-7 9", 40, kWreckFade}, {"lose_scrap", "4 7 9", 54, {1}}});
 }
 
 } // namespace
