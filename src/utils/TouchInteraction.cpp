@@ -45,6 +45,12 @@ void TouchInteraction::deactivateButtonBehavior(DisplayObject& object)
         release();
 }
 
+void TouchInteraction::cancelPress()
+{
+    if (m_currentButton)
+        release();
+}
+
 void TouchInteraction::stopTouchEventPropagation(DisplayObject& object)
 {
     const auto swallow = [this](const TouchEvent&) { return stopPropagation; };

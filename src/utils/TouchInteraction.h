@@ -27,6 +27,9 @@ public:
     void activateButtonBehavior(DisplayObject& object);
     void deactivateButtonBehavior(DisplayObject& object);
 
+    /// Lets go of the button that is pressed, if there is one, without firing it.
+    void cancelPress();
+
     /// Makes the object, such as a popup's background, keep touches and taps from what lies beneath it.
     void stopTouchEventPropagation(DisplayObject& object);
 

@@ -6,25 +6,25 @@ namespace vb {
 namespace {
 
 constexpr Placed kShopPanel{"popupBG.png", {1420, 607}, {450, 410}};
-constexpr Placed kShop{"btnShop.png", {184, 162}, {490, 190}};
+constexpr Placed kShop{"btnShop.png", {184, 162}, {490, 175}};
 constexpr Size kTagSize{180, 108};
 constexpr Vector2D kTagPlace{770, 215};
 constexpr float kPriceSize = 40;
 constexpr float kPriceTilt = -20;
 constexpr Color kPriceBrown{166, 114, 48};
-constexpr TextColumn kText{{260, 400}, 500};
+constexpr TextColumn kText{{240, 400}, 500};
 constexpr float kTextSize = 40;
 
-constexpr TextColumn kHeading{{400, 305}, 400};
+constexpr TextColumn kHeading{{360, 325}, 380};
 constexpr float kHeadingSize = 45;
-constexpr TextColumn kTitle{{400, 345}, 400};
+constexpr TextColumn kTitle{{360, 372}, 380};
 constexpr float kTitleSize = 35;
-constexpr TextColumn kDescription{{400, 440}, 300};
+constexpr TextColumn kDescription{{405, 455}, 290};
 constexpr float kDescriptionSize = 32;
 constexpr Size kBigAttackSize{132, 108};
 constexpr Size kBigDefenceSize{132, 120};
-constexpr Vector2D kBigIconPlace{780, 410};
-constexpr Vector2D kCreaturePlace{280, 480};
+constexpr Vector2D kBigIconPlace{772, 400};
+constexpr Vector2D kCreaturePlace{260, 490};
 constexpr Vector2D kShotTarget{780, 390};
 
 } // namespace
@@ -41,7 +41,7 @@ ModalRapidAction::ModalRapidAction(Kit& kit, const ScalingInfo& scaling_info, Of
     } else {
         write(kit.core.i18n.getString("modal_shop_lvl_locked"), kText, lettering(kTextSize));
         addPriceTag("p1_etiquette2.png", kWhite);
-        addConfirmButton([this] { close(); });
+        addConfirmButton([this] { close(); }).x = kShop.at.x;
     }
     addSharedImage(sheet(), kShop);
 }

@@ -23,6 +23,7 @@ Popup::Popup(Kit& kit, const ScalingInfo& scaling_info, Hold hold)
     Rectangle& hideout = addRectangle(scaling_info.screen(), kBlack, kDimAlpha);
     hideout.toBack();
     core.touchInteraction.stopTouchEventPropagation(hideout);
+    core.touchInteraction.cancelPress(); // Or a button held down beneath the popup would fire when it is let go.
 
     if (hold >= Hold::Play)
         core.events.onPauseEvent.trigger();

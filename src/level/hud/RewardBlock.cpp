@@ -10,17 +10,17 @@ constexpr float kFeetY = 158;
 constexpr float kXpBarY = 190;
 constexpr float kXpBarScale = 0.9F;
 constexpr float kMasteryBarY = 306;
-constexpr Size kVeilSize{140, 100};
-constexpr float kVeilY = 90;
+constexpr Size kVeilSize{180, 150};
+constexpr float kVeilY = 115;
 constexpr float kVeilAlpha = 0.4F;
 
+/// What makes a creature fit its column when it lies down.
 struct FallenPose {
     float scale;
-    Vector2D at;
+    float x;
 };
 
-constexpr std::array<FallenPose, kCreatures.size()> kFallenPoses{
-    {{0.75F, {20, 120}}, {0.75F, {70, 120}}, {0.85F, {25, 120}}}};
+constexpr std::array<FallenPose, kCreatures.size()> kFallenPoses{{{0.75F, 7}, {0.75F, 30}, {0.85F, 18}}};
 
 void setUp(ProgressBar& bar, const Reward::Gain& gain, float y)
 {
@@ -60,9 +60,9 @@ void RewardBlock::layDown(CreatureId creature)
 {
     const FallenPose& pose = kFallenPoses[slotOf(creature)];
     m_sprite.setScale(pose.scale);
-    m_sprite.setPosition(pose.at);
+    m_sprite.x = pose.x;
     m_sprite.play("lose_loop");
-    addRectangle(Bounds::centred(kVeilSize), kWhite, kVeilAlpha).y = kVeilY;
+    addImage("graphics/modal_stuff/veil.png", kVeilSize, {0, kVeilY}).alpha = kVeilAlpha;
 }
 
 } // namespace vb

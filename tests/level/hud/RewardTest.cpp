@@ -1,0 +1,101 @@
+#include "interface/HeaderBar.h"
+#include "interface/ProgressBar.h"
+#include "level/hud/Hud.h"
+#include "support/KitTest.h"
+
+namespace vb::test {
+namespace {
+
+using testing::UnorderedElementsAre;
+using enum CreatureId;
+
+constexpr int kPlenty = 1'000'000;
+
+class RewardTest : public KitTest {
+protected:
+    RewardTest() { save.grantVaskBimble(Barka); }
+
+    Reward win(int xp, int synapses) { return grantReward(kit, {2, xp, 1, synapses, {{Crunch}, {Barka, false}}}); }
+    const std::string& counter() const { return hud.headerBar().counter().text(); }
+
+    Hud& hud = stage.add<Hud>(kit, TutoMode::Bataille, CounterColor::Grey);
+    const int& quits = count(kit.core.events.onQuitEvent);
+};
+
+TEST_F(RewardTest, IsInTheSaveBeforeAnyPopupShowsIt)
+{
+    win(30, 80);
+    const PlayerData relaunched(platform.directories, platform.log, platform.analytics);
+    EXPECT_EQ(relaunched.dataAccessor.getSynapses(), 80);
+    for (const CreatureId creature : {Crunch, Barka}) {
+        EXPECT_EQ(relaunched.dataAccessor.getVaskBimble(creature)->xp, 30);
+        EXPECT_EQ(relaunched.dataAccessor.getAbility(AbilityId::attack(creature, 1))->xp, 1);
+    }
+}
+
+TEST_F(RewardTest, ThePopupPlaysBackExperienceThenSynapsesThenGears)
+{
+    hud.showEndGame(win(600, 80));
+    EXPECT_EQ(music().file.stem(), "win");
+    frames(60);
+    EXPECT_TRUE(showsText("+600 XP"));
+    frames(59);
+    EXPECT_EQ(counter(), "0");
+    frames(32);
+    EXPECT_TRUE(showsText("+80"));
+    EXPECT_EQ(counter(), "80");
+    EXPECT_EQ(findImage("gear2.png"), nullptr);
+
+    frames(400);
+    EXPECT_NE(findImage("gear2.png"), nullptr);
+    EXPECT_TRUE(showsText(text("game_gear_2")));
+    const auto bars = findAll<ProgressBar>();
+    EXPECT_EQ(bars.at(0)->currentLevel(), game.data.vbDataController.getVBLevel(Crunch));
+    EXPECT_GT(bars.at(0)->currentLevel(), 1);
+    EXPECT_EQ(bars.at(2)->currentLevel(), 1) << "the bars of a creature that is down stay still";
+}
+
+TEST_F(RewardTest, IsPaidOnceWheneverThePopupIsClosed)
+{
+    int wins = 0;
+    for (const int wait : {0, 70, 100, 170, 300}) {
+        hud.showEndGame(win(30, 50));
+        ++wins;
+        frames(wait);
+        tapImage("btnClose.png");
+        frames(300);
+        EXPECT_EQ(quits, wins);
+        EXPECT_EQ(save.getSynapses(), 50 * wins);
+        EXPECT_EQ(counter(), std::to_string(50 * wins));
+        EXPECT_EQ(timesPlayed("gain_gear"), wins);
+        find<Popup>()->removeSelf();
+    }
+}
+
+TEST_F(RewardTest, SynapsesThatCouldNotBeStoredAreNotShown)
+{
+    breakSave("UPDATE ON Joueur");
+    hud.showEndGame(win(0, 50));
+    EXPECT_TRUE(runUntil([&] { return findImage("gear2.png") != nullptr; }));
+    EXPECT_EQ(counter(), "0");
+}
+
+TEST_F(RewardTest, RaisesTheAchievementsOfExperienceAndMastery)
+{
+    for (const AbilityId attack : attacksOf(Barka)) {
+        save.unlockAbility(attack);
+        game.data.vbDataController.updateAbilityXp(attack, kPlenty);
+    }
+    win(kPlenty, 0);
+    EXPECT_THAT(save.getAllAchievements(),
+                UnorderedElementsAre("xp_crunch_10", "xp_barka_10", "mastery_barka_all", "mastery_3"));
+
+    save.grantVaskBimble(Ooble);
+    grantReward(kit, {3, kPlenty, kPlenty, 0, {{Crunch}, {Ooble}}});
+    EXPECT_THAT(save.getAllAchievements(),
+                testing::IsSupersetOf({"xp_ooble_10", "xp_all_2", "xp_all_10", "mastery_6"}));
+    EXPECT_EQ(save.getAllAchievements().size(), 8U);
+}
+
+} // namespace
+} // namespace vb::test

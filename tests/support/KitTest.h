@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/data/Sql.h"
+#include "support/GameTest.h"
+
+#include <list>
+
+namespace vb::test {
+
+/// The game on a tablet's empty stage, with the scheduler running and the interface's sounds loaded.
+class KitTest : public GameTest {
+protected:
+    KitTest()
+    {
+        kit.audioManager.loadSoundList({"sfx/neurones_gain", "sfx/neurones_lose", "sfx/popup_open", "sfx/popup_close",
+                                        "sfx/pbar_progress", "sfx/pbar_levelup", "sfx/pbar_stop", "sfx/gain_gear",
+                                        "sfx/survie_dring"});
+        kit.core.scheduler.start();
+        frame(); // The first after a start is only half a tick.
+    }
+
+    std::string text(std::string_view id, const auto&... arguments) const
+    {
+        return kit.core.i18n.getString(id, arguments...);
+    }
+
+    int timesPlayed(const std::string& sound) { return backend.mixer().timesPlayed(sound); }
+    const SilentMixer::Channel& music() { return backend.mixer().channel(Audio::kMusicChannel); }
+
+    /// Counts the times that an event is raised from now on.
+    const int& count(EventDispatcher<>& event)
+    {
+        int& times = m_counts.emplace_back();
+        event.bind(stage, [&times] { ++times; });
+        return times;
+    }
+
+    /// Makes the save fail at statements of one kind, such as "INSERT ON Levels".
+    void breakSave(std::string_view statement) const
+    {
+        SqlDatabase(platform.directories.documents / "data.db")
+            .query(
+                fmt::format("CREATE TRIGGER broken BEFORE {} BEGIN SELECT RAISE(ABORT, 'disk full'); END", statement));
+    }
+
+    Kit& kit = game.kit;
+    DataAccessor& save = game.data.dataAccessor;
+    Group& stage = platform.display.stage;
+    const ScalingInfo scaling = kit.core.fit({VBConfig::recWidth, VBConfig::recHeight});
+
+private:
+    std::list<int> m_counts;
+};
+
+} // namespace vb::test
