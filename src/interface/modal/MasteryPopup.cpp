@@ -9,7 +9,7 @@ constexpr TextColumn kText{{310, 380}, 450};
 constexpr float kTextSize = 38;
 constexpr Vector2D kIconPlace{510, 200};
 constexpr Size kPortraitSize{431, 389};
-constexpr Vector2D kPortraitPlace{215, 430};
+constexpr Vector2D kPortraitPlace{195, 430};
 
 } // namespace
 

@@ -24,7 +24,7 @@ constexpr float kDescriptionSize = 32;
 constexpr Size kBigAttackSize{132, 108};
 constexpr Size kBigDefenceSize{132, 120};
 constexpr Vector2D kBigIconPlace{772, 400};
-constexpr Vector2D kCreaturePlace{260, 490};
+constexpr Vector2D kCreaturePlace{225, 490};
 constexpr Vector2D kShotTarget{780, 390};
 
 } // namespace

@@ -7,10 +7,10 @@
 namespace vb {
 namespace {
 
-constexpr Vector2D kCreaturePlace{335, 510};
-constexpr TextColumn kName{{400, 335}, 440};
+constexpr Vector2D kCreaturePlace{300, 510};
+constexpr TextColumn kName{{390, 345}, 440};
 constexpr float kNameSize = 108;
-constexpr TextColumn kJoins{{503, 385}, 234};
+constexpr TextColumn kJoins{{493, 395}, 234};
 constexpr float kTextSize = 32;
 constexpr float kValueX = 565;
 constexpr float kBarX = 675;
@@ -23,9 +23,9 @@ struct StatisticRow {
 };
 
 constexpr std::array<StatisticRow, 3> kRows{{
-    {{"icon_life.png", {32, 33}, {510, 435}}, &Statistics::hp_value},
-    {{"icon_speed.png", {47, 34}, {510, 483}}, &Statistics::spd_value},
-    {{"icon_str.png", {41, 46}, {510, 531}}, &Statistics::str_value},
+    {{"icon_life.png", {32, 33}, {510, 445}}, &Statistics::hp_value},
+    {{"icon_speed.png", {47, 34}, {510, 493}}, &Statistics::spd_value},
+    {{"icon_str.png", {41, 46}, {510, 541}}, &Statistics::str_value},
 }};
 
 } // namespace

@@ -10,7 +10,7 @@ constexpr Placed kTopImage{"pause/topimage.png", {301, 228}, {510, 135}};
 constexpr Size kChoiceSize{295, 65};
 constexpr float kChoiceX = 510;
 constexpr float kDefeatDrop = 10;
-constexpr TextColumn kTitle{{260, 325}, 500};
+constexpr TextColumn kTitle{{260, 312}, 500};
 constexpr float kPauseTitleSize = 50;
 constexpr float kDefeatTextSize = 27;
 constexpr double kSilenceMs = 100;
