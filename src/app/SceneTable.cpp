@@ -1,12 +1,27 @@
 #include "app/SceneTable.h"
 
+#include "ecran/Credits.h"
+#include "ecran/Intro.h"
+#include "ecran/IntroGame.h"
 #include "ecran/LoadingHint.h"
+#include "ecran/book/BigBook.h"
+#include "ecran/map/LevelSelect.h"
 
 namespace vb {
 
 Scene& buildScene(Kit& kit, Group& parent, SceneId scene, const SceneParams& params)
 {
     switch (scene) {
+    case SceneId::Intro:
+        return parent.add<Intro>(kit);
+    case SceneId::IntroGame:
+        return parent.add<IntroGame>(kit);
+    case SceneId::Credits:
+        return parent.add<Credits>(kit);
+    case SceneId::LevelSelect:
+        return parent.add<LevelSelect>(kit);
+    case SceneId::BigBook:
+        return parent.add<BigBook>(kit);
     case SceneId::Loading:
         return parent.add<Loading>(kit, params);
     case SceneId::LoadingHint:

@@ -1,5 +1,8 @@
 #include "ecran/MenuScene.h"
 
+#include "interface/HeaderBar.h"
+#include "interface/modal/SimplePopup.h"
+
 namespace vb {
 
 MenuScene::MenuScene(Kit& kit, Size design)
@@ -11,6 +14,15 @@ MenuScene::MenuScene(Kit& kit, Size design)
 void MenuScene::load(SceneId next)
 {
     m_kit.transition.toScreen(SceneId::Loading, {.ecran = next});
+}
+
+HeaderBar& MenuScene::addHeaderBar(SceneId returnTo, std::string helpTextId, std::string helpHeader)
+{
+    auto& bar = m_group.add<HeaderBar>(m_kit, m_scalingInfo, returnTo);
+    bar.attachHelp([this, textId = std::move(helpTextId), header = std::move(helpHeader)] {
+        m_group.add<SimplePopup>(m_kit, m_scalingInfo, m_kit.core.i18n.getString(textId), header);
+    });
+    return bar;
 }
 
 } // namespace vb

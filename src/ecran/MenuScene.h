@@ -4,6 +4,8 @@
 
 namespace vb {
 
+class HeaderBar;
+
 /// What the screens outside play share: each is laid out for a design size, in one group that is scaled to the screen.
 class MenuScene : public Scene {
 protected:
@@ -18,6 +20,9 @@ protected:
 
     /// Leaves for another screen by way of the loading scene.
     void load(SceneId next);
+
+    /// Its help button opens a popup with that text, under that header picture.
+    HeaderBar& addHeaderBar(SceneId returnTo, std::string helpTextId, std::string helpHeader);
 
     Kit& m_kit;
     const ScalingInfo m_scalingInfo;

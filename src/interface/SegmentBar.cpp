@@ -1,11 +1,9 @@
 #include "interface/SegmentBar.h"
 
-#include "interface/Pictures.h"
-
 namespace vb {
 namespace {
 
-constexpr Placed kBackground{"bg_barxp.png", {143, 32}};
+constexpr Size kBackgroundSize{143, 32};
 constexpr int kSegments = 10;
 constexpr Size kSegmentSize{13, 19};
 constexpr float kFirstSegmentX = -60;
@@ -13,13 +11,13 @@ constexpr float kSegmentStep = 13.2F;
 
 } // namespace
 
-SegmentBar::SegmentBar(Display& display, double ratio) : Group(display)
+SegmentBar::SegmentBar(Display& display, double ratio, const Look& look) : Group(display)
 {
-    addSharedImage(*this, kBackground);
+    addImage(look.background, kBackgroundSize);
     for (int i = 0; i < kSegments; ++i) {
         const bool isLit = static_cast<double>(i) / kSegments < ratio;
         const Vector2D place{kFirstSegmentX + kSegmentStep * static_cast<float>(i), 0};
-        addSharedImage(*this, {isLit ? "sk_up_active2.png" : "sk_up.png", kSegmentSize, place});
+        addImage(isLit ? look.lit : look.unlit, kSegmentSize, place);
     }
 }
 

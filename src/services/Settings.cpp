@@ -25,6 +25,7 @@ std::optional<std::string_view> assign(Settings& settings, std::string_view name
 {
     const Field fields[] = {
         {.name = "server", .value = settings.server, .isAddress = true},
+        {.name = "social_page", .value = settings.socialPage, .isAddress = true},
         {.name = "analytics_key", .value = settings.analyticsKey},
         {.name = "audience_endpoint", .value = settings.audience.endpoint, .isAddress = true},
         {.name = "audience_account", .value = settings.audience.account},

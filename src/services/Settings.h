@@ -19,7 +19,8 @@ struct Settings {
     /// Reads "settings.json" in `documents`, when there is one. Throws SetupError when it is malformed.
     static Settings load(const std::filesystem::path& documents);
 
-    std::string server; ///< base address of the game's web server
+    std::string server;     ///< base address of the game's web server
+    std::string socialPage; ///< address that the home screen's social button opens
     std::string analyticsKey;
     AudienceSettings audience;
 };

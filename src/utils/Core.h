@@ -38,6 +38,7 @@ struct RunState {
     int HintCounter = 0;                  ///< Restarts of levels.
     std::set<std::string> MaxedAbilities; ///< Attacks whose mastery the map has celebrated.
     bool BuyDefAblPopupShow = false;      ///< Whether the map has given its hint about defences.
+    bool versionChecked = false;          ///< Whether the home screen has asked for the latest version.
     bool androidKeyActive = true;         ///< Whether the back key raises `onAndroidBack`.
 };
 

@@ -9,8 +9,9 @@ std::filesystem::path assetsBesideProgram()
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
 }
 
-HeadlessGame::HeadlessGame(const std::filesystem::path& documents, Device device, std::uint64_t seed)
-    : Headless(std::move(device), {assetsBesideProgram(), documents}, seed), game(platform)
+HeadlessGame::HeadlessGame(const std::filesystem::path& documents, Device device, std::uint64_t seed,
+                           std::unique_ptr<Http> realHttp)
+    : Headless(std::move(device), {assetsBesideProgram(), documents}, seed, std::move(realHttp)), game(platform)
 {
 }
 

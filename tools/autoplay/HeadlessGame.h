@@ -12,8 +12,9 @@ std::filesystem::path assetsBesideProgram();
 class HeadlessGame : public Headless {
 public:
     /// The save is in `documents`, which must outlive the game. Nothing shows until `game.start()` or `goTo`.
+    /// Without `realHttp`, requests are only recorded.
     explicit HeadlessGame(const std::filesystem::path& documents, Device device = Device::tablet(),
-                          std::uint64_t seed = 1);
+                          std::uint64_t seed = 1, std::unique_ptr<Http> realHttp = nullptr);
 
     Game game;
 

@@ -2,8 +2,8 @@
 
 namespace vb {
 
-Headless::Headless(Device device, Directories directories, std::uint64_t seed)
-    : platform(backend, std::move(device), std::move(directories), seed)
+Headless::Headless(Device device, Directories directories, std::uint64_t seed, std::unique_ptr<Http> realHttp)
+    : backend(std::move(realHttp)), platform(backend, std::move(device), std::move(directories), seed)
 {
 }
 

@@ -11,21 +11,24 @@ namespace vb {
 /// The back end without a window: time is virtual, and what the game says, plays and sends is recorded.
 class HeadlessBackend : public Backend {
 public:
+    /// Without `realHttp`, requests go no further than `recordedHttp`.
+    explicit HeadlessBackend(std::unique_ptr<Http> realHttp = nullptr) : m_realHttp(std::move(realHttp)) {}
+
     Clock& clock() override { return m_clock; }
     RecordingLog& log() override { return m_log; }
     SilentMixer& mixer() override { return m_mixer; }
-    Http& http() override { return realHttp ? *realHttp : recordedHttp; }
+    Http& http() override { return m_realHttp ? *m_realHttp : recordedHttp; }
     GameService& gameService() override { return m_gameService; }
     void setIdleTimer(bool enabled) override { idleTimer = enabled; }
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
     std::size_t textureBytes() const override { return 0; }
 
     RecordingHttp recordedHttp;
-    std::unique_ptr<Http> realHttp; ///< Set before the game starts, to reach a real server.
     bool idleTimer = true;
     std::vector<std::string> openedUrls;
 
 private:
+    std::unique_ptr<Http> m_realHttp;
     Clock m_clock;
     RecordingLog m_log;
     SilentMixer m_mixer;
@@ -35,7 +38,7 @@ private:
 /// A platform on the headless back end, with a finger and a hand on the clock.
 class Headless {
 public:
-    Headless(Device device, Directories directories, std::uint64_t seed = 1);
+    Headless(Device device, Directories directories, std::uint64_t seed = 1, std::unique_ptr<Http> realHttp = nullptr);
 
     HeadlessBackend backend;
     Platform platform;

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace vb {
 
@@ -24,7 +25,8 @@ struct CurlHttp::Session {
 
 struct CurlHttp::Transfer {
     Transfer(CURLM* session, const Owner& owner, Listener call, const HttpLimits& limits, const HttpRequest& request)
-        : multi(session), registration(owner), listener(std::move(call)), largestAnswer(limits.answerBytes)
+        : multi(session), registration(owner), listener(std::move(call)), onProgress(request.onProgress),
+          largestAnswer(limits.answerBytes)
     {
         constexpr long kMostRedirections = 4;
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
@@ -58,6 +60,18 @@ struct CurlHttp::Transfer {
         return count;
     }
 
+    void reportProgress()
+    {
+        if (!onProgress || !registration.isLive() || body.size() == reported)
+            return;
+        curl_off_t announced = 0;
+        curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        const auto expected = static_cast<std::size_t>(std::max<curl_off_t>(announced, 0));
+        if (std::exchange(reported, body.size()) == 0)
+            onProgress({.isStart = true, .expected = expected});
+        onProgress({.received = reported, .expected = expected});
+    }
+
     void answer(CURLcode result)
     {
         long status = 0;
@@ -70,7 +84,9 @@ struct CurlHttp::Transfer {
     CURL* easy = curl_easy_init();
     Registration registration;
     Listener listener;
+    std::function<void(const HttpProgress&)> onProgress;
     std::size_t largestAnswer;
+    std::size_t reported = 0;
     std::string body;
 };
 
@@ -91,6 +107,8 @@ void CurlHttp::poll()
         return;
     int remaining = 0;
     curl_multi_perform(m_session->multi, &remaining);
+    for (Transfer& transfer : m_transfers)
+        transfer.reportProgress();
     while (const CURLMsg* done = curl_multi_info_read(m_session->multi, &remaining)) {
         std::list<Transfer> finished;
         finished.splice(finished.end(), m_transfers,

@@ -8,9 +8,16 @@
 
 namespace vb {
 
+struct HttpProgress {
+    bool isStart = false;
+    std::size_t received = 0; ///< Bytes.
+    std::size_t expected = 0; ///< 0 when the server does not say.
+};
+
 struct HttpRequest {
     std::string url;
-    std::optional<std::string> formBody; ///< With one the request is a POST, without one a GET.
+    std::optional<std::string> formBody;                 ///< With one the request is a POST, without one a GET.
+    std::function<void(const HttpProgress&)> onProgress; ///< Hears of the answer as it comes in, ahead of the listener.
 };
 
 struct HttpResponse {

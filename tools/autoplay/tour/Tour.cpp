@@ -2,14 +2,15 @@
 
 #include "autoplay/tour/Legs.h"
 
+#include <fstream>
+
 namespace vb {
 namespace {
 
 std::vector<std::pair<std::string, Tour::Leg>> legs()
 {
     return {
-        {"kit", kitLeg},
-        {"hud", hudLeg},
+        {"intro", introLeg}, {"home", homeLeg}, {"map", mapLeg}, {"book", bookLeg}, {"kit", kitLeg}, {"hud", hudLeg},
     };
 }
 
@@ -32,10 +33,11 @@ std::set<std::string> Tour::run(std::string_view only)
     return m_missing;
 }
 
-HeadlessGame& Tour::freshGame()
+HeadlessGame& Tour::freshGame(std::string_view settings)
 {
     endGame();
-    m_game.emplace(m_documents.emplace().path(), m_device);
+    std::ofstream(m_documents.emplace().path() / "settings.json") << settings;
+    m_game.emplace(m_documents->path(), m_device);
     m_game->backend.log().failsOnMissingPicture = false; // So that one run names them all.
     return *m_game;
 }

@@ -14,8 +14,8 @@ public:
     /// Walks the legs whose name holds `only`, and returns the assets that were missing.
     std::set<std::string> run(std::string_view only);
 
-    /// Starts the game anew, with an empty save and an empty stage.
-    HeadlessGame& freshGame();
+    /// Starts the game anew, with an empty save and an empty stage. `settings` is the text of its "settings.json".
+    HeadlessGame& freshGame(std::string_view settings = "{}");
 
     /// Writes the screen to "LEG-NAME.png".
     void shoot(const std::string& name);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/display/Group.h"
+
+namespace vb {
+
+class ChapterManager;
+class LevelButton;
+struct Kit;
+struct ScalingInfo;
+
+/// One chapter of the map: its path, the buttons of its levels along it, and the arrows to its neighbours.
+class ChapterPage : public Group {
+public:
+    ChapterPage(Kit& kit, ChapterManager& manager, const ScalingInfo& scalingInfo, int chapter);
+
+    /// After a purchase, puts on sale the levels that it has opened the way to.
+    void updateData();
+
+private:
+    void addArrow(const std::string& picture, Vector2D at, EventDispatcher<>& event);
+    void checkAllGears();
+
+    Kit& m_kit;
+    int m_chapter;
+    std::vector<LevelButton*> m_buttons; ///< In level order.
+};
+
+} // namespace vb

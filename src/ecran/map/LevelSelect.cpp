@@ -1,0 +1,129 @@
+#include "ecran/map/LevelSelect.h"
+
+#include "ecran/map/ArrivalPopups.h"
+#include "ecran/map/ChapterPage.h"
+#include "utils/CenteredTextbox.h"
+
+namespace vb {
+namespace {
+
+constexpr Size kBookButtonSize{149, 169};
+constexpr Vector2D kBookButtonFromBottom{100, -92};
+constexpr Vector2D kTitleFromBottom{160, -558};
+constexpr float kTitleWidth = 700;
+constexpr Color kTitleColor{114, 114, 114};
+constexpr double kSlideMs = 200;
+
+} // namespace
+
+LevelSelect::LevelSelect(Kit& kit)
+    : MenuScene(kit, kMenuDesign),
+      m_chapter(kit.core.run.LevelSelectorChapter > 0 ? kit.core.run.LevelSelectorChapter : reachedChapters()),
+      m_chapterManager(kit, m_group, m_scalingInfo, [this](LevelId level) { add_level(level); }),
+      m_strip(m_group.addGroup({-pageOffset(), 0})), m_backgrounds(m_strip.addGroup())
+{
+    kit.core.scheduler.restart();
+    addBackground();
+    addControls();
+    kit.core.events.prevChapter.bind(*this, [this] { turnPage(-1); });
+    kit.core.events.nextChapter.bind(*this, [this] { turnPage(+1); });
+    showArrivalPopup(kit, m_group, m_scalingInfo, [this] { load(SceneId::BigBook); });
+}
+
+void LevelSelect::enter()
+{
+    m_kit.platform.backend.setIdleTimer(true);
+    m_kit.core.run.androidKeyActive = true;
+    m_kit.audioManager.loadSoundList({"sfx/generic_touch", "sfx/popup_close", "sfx/popup_open", "sfx/lock_open",
+                                      "sfx/lock_closed", "sfx/neurones_lose", "sfx/unlock_level"});
+    updateChapter();
+}
+
+void LevelSelect::exit()
+{
+    m_kit.core.scheduler.stop();
+    m_kit.core.scheduler.reset();
+    m_kit.core.run.LevelSelectorChapter = m_chapter;
+    m_slide.cancel();
+}
+
+void LevelSelect::addControls()
+{
+    addHeaderBar(SceneId::IntroGame, "help_levelselect", "help");
+
+    const Vector2D bottomLeft{0, m_scalingInfo.scaledHeight};
+    Image& book = m_group.addImage(fmt::format("{}btnBigbook.png", sharedsDir), kBookButtonSize,
+                                   bottomLeft + kBookButtonFromBottom);
+    m_kit.core.touchInteraction.addButtonBehavior(book, [this] { load(SceneId::BigBook); });
+
+    m_chapTitle = &m_group.add<CenteredTextbox>(
+        "", bottomLeft + kTitleFromBottom + Vector2D{m_scalingInfo.gapX / 2, 0}, kTitleWidth,
+        TextboxOptions{.fontStyle = kJimNightshade, .fontSize = m_scalingInfo.textSize(96), .color = kTitleColor});
+}
+
+void LevelSelect::addBackground()
+{
+    m_backgrounds.addImage(fmt::format("graphics/chapters/chapter{}/background.jpg", m_chapter), kBackgroundSize,
+                           {centre().x + pageOffset(), m_scalingInfo.scaledHeight - kBackgroundSize.height / 2});
+}
+
+float LevelSelect::pageOffset() const
+{
+    return kBackgroundSize.width * static_cast<float>(m_chapter - 1);
+}
+
+int LevelSelect::reachedChapters() const
+{
+    return std::max(1, static_cast<int>(m_kit.data.dataAccessor.getAllLevelsByChapter().size()));
+}
+
+void LevelSelect::turnPage(int by)
+{
+    const int next = m_chapter + by;
+    if (m_slide.isPending() || next < 1 || (by > 0 && next > reachedChapters()))
+        return;
+    m_chapter = next;
+    if (!m_pages.contains(m_chapter))
+        addBackground();
+    updateChapter();
+}
+
+void LevelSelect::updateChapter()
+{
+    if (!m_pages.contains(m_chapter)) {
+        checkIfNextChapter();
+        m_pages[m_chapter] =
+            &m_strip.addGroup({pageOffset(), 0}).add<ChapterPage>(m_kit, m_chapterManager, m_scalingInfo, m_chapter);
+    }
+    m_chapTitle->isVisible = false;
+    m_slide = m_kit.platform.tweens.to(m_strip,
+                                       {.time = kSlideMs, .x = -pageOffset(), .onComplete = [this] { onSlideEnd(); }});
+}
+
+void LevelSelect::onSlideEnd()
+{
+    m_chapTitle->setText(m_kit.core.i18n.getString(fmt::format("chap_{}", m_chapter)));
+    m_chapTitle->isVisible = true;
+    // The popup of a new creature or gadget brings the chapter's music back by itself.
+    if (m_kit.core.audio.lastMusic() != "music/newvask")
+        m_kit.audioManager.changePiste(mapMusicOf(m_chapter));
+}
+
+// A row, though locked, is what puts a chapter's first level on sale and its page within reach.
+void LevelSelect::checkIfNextChapter()
+{
+    if (m_chapter == GameMap::kChapterCount)
+        return;
+    DataAccessor& save = m_kit.data.dataAccessor;
+    const MapNode& entry = m_kit.data.gameMap.chapter(m_chapter + 1).front();
+    if (entry.link_node_id && save.getLevel(*entry.link_node_id))
+        save.createLevel(entry.id);
+}
+
+void LevelSelect::add_level(LevelId level)
+{
+    m_pages.at(level.chapter)->updateData();
+    checkIfNextChapter();
+}
+
+} // namespace vb

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ecran/MenuScene.h"
+#include "ecran/map/ChapterManager.h"
+
+namespace vb {
+
+class CenteredTextbox;
+class ChapterPage;
+
+/// The map: the chapters' pages side by side, one in view, each built when the player first slides to it.
+class LevelSelect : public MenuScene {
+public:
+    explicit LevelSelect(Kit& kit);
+
+    void enter() override;
+    void exit() override;
+
+private:
+    void addControls();
+    void addBackground();
+
+    float pageOffset() const;
+    int reachedChapters() const;
+    void turnPage(int by);
+    void updateChapter();
+    void onSlideEnd();
+    void checkIfNextChapter();
+    void add_level(LevelId level);
+
+    int m_chapter; ///< The page in view.
+    ChapterManager m_chapterManager;
+    Group& m_strip; ///< What slides.
+    Group& m_backgrounds;
+    std::map<int, ChapterPage*> m_pages;
+    CenteredTextbox* m_chapTitle = nullptr;
+    Ticket m_slide;
+};
+
+} // namespace vb

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "internal_data/descriptions/GameMap.h"
+
+namespace vb {
+
+struct PlayerData;
+
+/// A node of the map together with what the save says of it: all that its button needs to know.
+struct NodeState : MapNode {
+    int resultat = 0;          ///< The best result, in gears.
+    bool isUnlocked = false;   ///< Playable.
+    bool isUnlockable = false; ///< For sale.
+};
+
+/// The nodes of a chapter, in level order.
+std::vector<NodeState> generateData(const PlayerData& data, int chapter);
+
+} // namespace vb
