@@ -9,7 +9,6 @@
 namespace vb {
 namespace {
 
-constexpr float kUnitsPerMetre = 30;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 

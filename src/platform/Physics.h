@@ -8,6 +8,8 @@ class b2Body;
 
 namespace vb {
 
+constexpr float kUnitsPerMetre = 30;
+
 enum class BodyType { Static, Kinematic, Dynamic };
 
 /// Two elements meet only when each one's mask holds a bit of the other's category.
@@ -58,7 +60,7 @@ public:
     Vector2D linearVelocity() const;
     void setLinearVelocity(Vector2D velocity);
 
-    /// In kilogram metres a second, at 30 units to the metre.
+    /// In kilogram metres a second.
     void applyLinearImpulse(Vector2D impulse);
 
     void setGravityScale(float scale);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "play/MachineManager.h"
+
+namespace vb {
+
+class Group;
+struct Kit;
+
+/// The running level as every machine sees it, whatever the mode. Both layers are in play units.
+struct Playfield {
+    Playfield(Kit& shared, Group& background, Group& game);
+
+    Kit& kit;
+    Group& bgLayer;
+    Group& gameLayer;
+    MachineManager machines;
+};
+
+} // namespace vb

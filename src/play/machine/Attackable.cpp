@@ -1,0 +1,163 @@
+#include "play/machine/Attackable.h"
+
+#include "interface/Kit.h"
+#include "play/Playfield.h"
+#include "play/Rounding.h"
+#include "play/effects/Effects.h"
+#include "play/machine/HpBar.h"
+#include "utils/GameFonts.h"
+
+namespace vb {
+namespace {
+
+constexpr int kHealingTicks = 30;
+constexpr TextStyle kFloatingText{
+    .font = kAcmeVB, .size = 30, .color = kWhite, .box = {120, 50}, .align = TextAlign::Center};
+constexpr float kTextRise = 100;
+constexpr double kTextMs = 1000;
+
+} // namespace
+
+Attackable::Attackable(Playfield& field, const FactoryEntry& kind, Vector2D at, Faction faction)
+    : PhysicsBody(field, kind, at), m_faction(faction), m_marks(*this), m_effects(field.machines)
+{
+    setAlive(true);
+}
+
+void Attackable::receiveAtk(const Hit& hit)
+{
+    if (!isAlive() || invincible)
+        return;
+    Hit taken = hit;
+    if (hit.damage) {
+        taken.damage = damageOf(hit);
+        playHitAnimation();
+        loseHp(*taken.damage);
+    }
+    if (isAlive() && hit.attacker && hit.attacker->isAlive())
+        onStruckBy(*hit.attacker);
+    deliverEffect(std::move(taken));
+}
+
+void Attackable::receiveEffect(const Hit& hit)
+{
+    if (invincible || kit().platform.random.between(0, 99) < hit.effect.value().min_effect_trigger_value)
+        return;
+    applyEffect(*this, hit);
+    if (hit.effect->type == AbilityType::Attack)
+        playHitAnimation();
+}
+
+void Attackable::gainHp(double amount)
+{
+    if (isAlive())
+        setHitPoints(std::min(m_hp + roundUp(amount), m_hpValue), m_hpValue);
+}
+
+void Attackable::loseHp(double amount)
+{
+    setHitPoints(std::max(m_hp - amount, 0.0), m_hpValue);
+    if (m_hp == 0)
+        die();
+}
+
+void Attackable::die()
+{
+    if (!isAlive())
+        return;
+    setAlive(false);
+    m_effects.cleanAllEffects();
+    onDeath();
+}
+
+void Attackable::showHealing()
+{
+    m_healingEnd.cancel();
+    m_marks.removeEffectFX(Mark::Healing);
+    m_marks.addEffectFX(Mark::Healing);
+    m_healingEnd = scheduler().callLater(*this, kHealingTicks, [this] { m_marks.removeEffectFX(Mark::Healing); });
+}
+
+void Attackable::floatText(std::string text)
+{
+    Text& word = overlay().addText(std::move(text), kFloatingText, {0, -kind().maxHeight});
+    kit().platform.tweens.to(
+        word, {.time = kTextMs, .y = word.y - kTextRise, .alpha = 0, .onComplete = [&word] { word.removeSelf(); }});
+}
+
+// Worked out anew each time, so that nothing has to be undone, with its rounding, when an effect ends.
+double Attackable::spd() const
+{
+    double speed = spd_value;
+    if (const auto haste = m_effects.valueOf(EffectType::Haste))
+        speed = roundUp(speed * *haste);
+    if (const auto slow = m_effects.valueOf(EffectType::Slow))
+        speed = roundDown(speed * *slow);
+    return speed;
+}
+
+double Attackable::clipSpeed() const
+{
+    return kind().animSpeed * m_effects.valueOf(EffectType::Slow).value_or(1);
+}
+
+void Attackable::setFacing(float direction)
+{
+    PhysicsBody::setFacing(direction);
+    m_marks.setFacing(direction);
+}
+
+void Attackable::desactive()
+{
+    setAlive(false);
+    m_effects.cleanAllEffects();
+    PhysicsBody::desactive();
+}
+
+void Attackable::setHitPoints(double hp, double maximum)
+{
+    m_hp = hp;
+    m_hpValue = maximum;
+    if (!m_hpBar) {
+        m_hpBar = overlay().add<HpBar>();
+        m_hpBar->y = -kind().maxHeight;
+        m_hpBar->toBack();
+    }
+    m_hpBar->setRatio(hp / maximum);
+}
+
+void Attackable::hideHpBar()
+{
+    if (m_hpBar)
+        m_hpBar->isVisible = false;
+}
+
+double Attackable::damageOf(const Hit& hit)
+{
+    if (hit.attacker && hit.attacker->effects().has(EffectType::Blind)) {
+        floatText(kit().core.i18n.getString("effect_miss"));
+        return 0;
+    }
+    const auto shield = m_effects.valueOf(EffectType::Def_up);
+    return std::min(shield ? roundUp(*hit.damage * *shield) : *hit.damage, m_hp);
+}
+
+void Attackable::deliverEffect(Hit hit)
+{
+    if (!hit.effect)
+        return;
+    const TargetType aim = hit.effect->target_type;
+    if (hit.damage == 0 && aim != TargetType::Allies)
+        return;
+    if (Attackable* receiver = aim == TargetType::Self ? hit.attacker.get() : this)
+        receiver->receiveEffect(hit);
+}
+
+// A stunned figure's clip is held, so it does not count as playing.
+void Attackable::playHitAnimation()
+{
+    if (isPlaying(animList().idle))
+        anim().play(animList().hit, {.next = std::string(animList().idle)});
+}
+
+} // namespace vb

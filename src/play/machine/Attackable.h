@@ -1,0 +1,91 @@
+#pragma once
+
+#include "play/effects/EffectSlots.h"
+#include "play/machine/PhysicsBody.h"
+#include "play/machine/StatusMarks.h"
+
+namespace vb {
+
+class Attackable;
+class HpBar;
+
+/// What a shot, a blast or a gadget brings. Each part may be missing: the attacker may have left play meanwhile.
+struct Hit {
+    Handle<Attackable> attacker;
+    std::optional<double> damage;
+    std::optional<EffectRecord> effect;
+};
+
+/// A machine that shots can hit: it has a side, hit points and status effects. It starts alive.
+class Attackable : public PhysicsBody {
+public:
+    Attackable(Playfield& field, const FactoryEntry& kind, Vector2D at, Faction faction);
+
+    /// It takes neither damage nor effects.
+    bool invincible = false;
+
+    Faction faction() const { return m_faction; }
+    double hp() const { return m_hp; }
+    double hp_value() const { return m_hpValue; }
+
+    /// Deals the damage, then the effect.
+    virtual void receiveAtk(const Hit& hit);
+
+    /// Rolls for the hit's effect, and deals no damage.
+    void receiveEffect(const Hit& hit);
+
+    /// Up to the maximum; nothing revives the fallen.
+    void gainHp(double amount);
+
+    /// It dies of the last one.
+    void loseHp(double amount);
+
+    /// Only the first call does anything.
+    void die();
+
+    EffectSlots& effects() { return m_effects; }
+    const EffectSlots& effects() const { return m_effects; }
+    StatusMarks& marks() { return m_marks; }
+    const StatusMarks& marks() const { return m_marks; }
+
+    /// Shows the healing mark for a moment.
+    void showHealing();
+
+    /// A word that rises from its head and fades.
+    void floatText(std::string text);
+
+    /// Only a creature has a defence to wait for.
+    virtual void startDefenceCooldown(double /*seconds*/) {}
+
+    double spd() const override;
+    double clipSpeed() const override;
+    void setFacing(float direction) override;
+
+protected:
+    void desactive() override;
+    void tick() override { m_marks.tick(); }
+
+    /// The life bar shows from the first call on.
+    void setHitPoints(double hp, double maximum);
+    void hideHpBar();
+
+    virtual void onStruckBy(Attackable& /*attacker*/) {}
+
+    /// It is no longer alive, and its effects have ended.
+    virtual void onDeath() {}
+
+private:
+    double damageOf(const Hit& hit);
+    void deliverEffect(Hit hit);
+    void playHitAnimation();
+
+    const Faction m_faction;
+    double m_hp = 1;
+    double m_hpValue = 1;
+    Handle<HpBar> m_hpBar;
+    StatusMarks m_marks;
+    EffectSlots m_effects;
+    Ticket m_healingEnd;
+};
+
+} // namespace vb

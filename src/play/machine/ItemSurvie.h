@@ -1,0 +1,33 @@
+#pragma once
+
+#include "play/factory/MachineFactory.h"
+#include "play/machine/Machine.h"
+
+namespace vb {
+
+/// A helping of food in a survival, which waits for the one creature that eats it.
+class ItemSurvie : public Machine {
+public:
+    ItemSurvie(Playfield& field, const FoodEntry& entry, Vector2D at)
+        : Machine(field, entry.figure, at), m_linkedVB(entry.linkedVB)
+    {
+        enableControls();
+    }
+
+    EventDispatcher<> eaten;
+
+    CreatureId linkedVB() const { return m_linkedVB; }
+    bool isEaten() const { return !enabledControl(); }
+
+    void eat()
+    {
+        disableControls();
+        remove();
+        eaten.trigger();
+    }
+
+private:
+    CreatureId m_linkedVB;
+};
+
+} // namespace vb

@@ -1,0 +1,125 @@
+#include "play/machine/PhysicsBody.h"
+
+#include "interface/Kit.h"
+
+namespace vb {
+namespace {
+
+// Only the pairs that mean something meet, or every range would be tested against every other.
+enum Category : std::uint16_t { kFloor = 1, kFeet = 2, kWall = 4, kDisc = 8, kReach = 16, kMark = 32 };
+
+constexpr CollisionFilter kReachFilter{kReach, kMark};
+constexpr CollisionFilter kMarkFilter{kMark, kReach};
+constexpr CollisionFilter kRunnerFilter{kMark | kReach, kMark | kReach}; ///< It is hit by running into a robot.
+
+constexpr float kDamping = 5;
+constexpr float kFriction = 0.5F;
+constexpr Bounds kOriginPoint = Bounds::centred({2, 2});
+
+BodyElement sensor(BodyElement element, CollisionFilter filter)
+{
+    element.density = 0;
+    element.isSensor = true;
+    element.filter = filter;
+    return element;
+}
+
+BodyElement sensor(const Bounds& box, CollisionFilter filter)
+{
+    return sensor(BodyElement{.shape = boxShape(box)}, filter);
+}
+
+float densityOf(float kilograms, float area)
+{
+    return kilograms * kUnitsPerMetre * kUnitsPerMetre / area;
+}
+
+BodyElement disc(const RepulseBox& box)
+{
+    return {.radius = box.radius,
+            .density = densityOf(box.mass, std::numbers::pi_v<float> * box.radius * box.radius),
+            .friction = kFriction,
+            .filter = {kDisc, kDisc | kWall}};
+}
+
+BodyElement feetBlock()
+{
+    constexpr float kSide = 20;
+    return {.shape = boxShape(TouchBox{kSide, kSide}.bounds()),
+            .density = densityOf(1, kSide * kSide),
+            .filter = {kFeet, kFloor}};
+}
+
+} // namespace
+
+const CollisionFilter PhysicsBody::kWallFilter{kWall, kDisc};
+const CollisionFilter PhysicsBody::kFloorFilter{kFloor, kFeet};
+
+std::vector<Vector2D> PhysicsBody::createCircleShape(Vector2D radius)
+{
+    std::vector<Vector2D> corners;
+    for (float degrees = 0; degrees < 360; degrees += 45) {
+        const float angle = degrees / kDegreesPerRadian;
+        corners.push_back({radius.x * std::cos(angle), radius.y * std::sin(angle)});
+    }
+    return corners;
+}
+
+void PhysicsBody::createPhysicBody(std::vector<Vector2D> range, const RepulseBox& repulse)
+{
+    build({.elements = {sensor(BodyElement{.shape = std::move(range)}, kReachFilter), sensor(kOriginPoint, kMarkFilter),
+                        disc(repulse)},
+           .linearDamping = kDamping});
+}
+
+void PhysicsBody::createHittableBody()
+{
+    build({.elements = {sensor(kOriginPoint, kReachFilter), sensor(kOriginPoint, kMarkFilter)}});
+}
+
+void PhysicsBody::createSensorBody(BodyElement reach)
+{
+    build({.elements = {sensor(std::move(reach), kReachFilter)}, .gravityScale = 0});
+}
+
+void PhysicsBody::specialBodyExplosion()
+{
+    createSensorBody({.shape = {{-140, 0}, {-140, -120}, {-30, -190}, {140, -120}, {160, 0}}});
+}
+
+void PhysicsBody::createPursuitPhysicBody(float offsetY)
+{
+    print("Create Pursuit physics body");
+    const float side = kind().touchBox.value().width / 2;
+    const Bounds footStrip{-side - 5, offsetY - 1, side + 5, offsetY + 5};
+    const Bounds torso{-side, offsetY - kind().touchBox->height, side, offsetY - 60};
+    build({.elements = {sensor(footStrip, kReachFilter), sensor(torso, kRunnerFilter), feetBlock()}});
+}
+
+void PhysicsBody::createVTPursuitPhysicBody()
+{
+    print("Create Pursuit physics body");
+    const float side = kind().touchBox.value().width / 2;
+    const Bounds torso{-side, -kind().touchBox->height, side, -30};
+    build({.elements = {sensor(kOriginPoint, kReachFilter), sensor(torso, kMarkFilter), feetBlock()}});
+}
+
+void PhysicsBody::destroyPhysicBody()
+{
+    if (m_body)
+        m_body->remove();
+}
+
+void PhysicsBody::build(const BodyDescription& description)
+{
+    destroyPhysicBody();
+    m_body = kit().platform.physics.addBody(*this, sprite(), description);
+    m_body->collision.bind(*this, [this](const CollisionEvent& event) {
+        if (event.otherElement != Element::kMark)
+            return;
+        if (auto* other = dynamic_cast<PhysicsBody*>(event.other.get()))
+            collision(event.phase, event.selfElement, *other);
+    });
+}
+
+} // namespace vb
