@@ -1,0 +1,127 @@
+#include "level/bataille/Background.h"
+
+#include "utils/Core.h"
+
+namespace vb {
+namespace {
+
+constexpr Size kPictureSize{1363, 768};
+constexpr Size kPathSize{1031, 61};
+constexpr Size kNeutralTargetSize{92, 44};
+constexpr Size kAttackTargetSize{115, 61};
+constexpr Size kSelectorSize{90, 41};
+
+constexpr float kPathAlpha = 0.5F;
+constexpr float kPathFlattening = 0.4F; ///< So that it lies on the ground.
+constexpr float kPathShortfall = 37;    ///< It stops at the edge of the mark.
+
+} // namespace
+
+Background::TwoLooks::TwoLooks(Group& parent, std::string_view name, Size neutralSize, Size attackSize)
+    : group(parent.addGroup()), neutral(group.addImage(fmt::format("graphics/fx/{}_neutral.png", name), neutralSize)),
+      attack(group.addImage(fmt::format("graphics/fx/{}_attack.png", name), attackSize))
+{
+    group.isVisible = false;
+}
+
+void Background::TwoLooks::show(Look look)
+{
+    neutral.isVisible = look == Look::Neutral;
+    attack.isVisible = look == Look::Attack;
+}
+
+Background::Background(Display& display, Core& core, const std::string& picture)
+    : Group(display), m_path(*this, "path", kPathSize, kPathSize),
+      m_target(*this, "target", kNeutralTargetSize, kAttackTargetSize),
+      m_tarAnim(addHiddenSprite(core, "fx_target", "neutral")),
+      m_selector(*this, "selector", kSelectorSize, kSelectorSize),
+      m_selShowAnim(addHiddenSprite(core, "fx_selector", "select"))
+{
+    const ScalingInfo fit = core.fit({core.config.gWidth, core.config.gHeight});
+    addImage(picture, kPictureSize, {fit.scaledWidth / 2, core.config.gHeight / 2 + fit.gapY}).toBack();
+
+    m_path.group.alpha = kPathAlpha;
+    m_path.group.yScale = kPathFlattening;
+    m_path.neutral.setReferencePoint(ReferencePoint::CenterLeft);
+    m_path.attack.setReferencePoint(ReferencePoint::CenterLeft);
+}
+
+void Background::showTarget(Vector2D from, Vector2D to, Look look)
+{
+    m_followed = nullptr;
+    m_tarAnim.stop();
+    m_tarAnim.isVisible = false;
+    for (TwoLooks* mark : {&m_path, &m_target}) {
+        mark->group.isVisible = true;
+        mark->show(look);
+    }
+    m_path.group.setPosition(from);
+    m_target.group.setPosition(to);
+
+    const Vector2D way{to.x - from.x, (to.y - from.y) / kPathFlattening};
+    for (Image* path : {&m_path.neutral, &m_path.attack}) {
+        path->xScale = std::max(way.length() - kPathShortfall, 0.0F) / kPathSize.width;
+        path->rotation = std::atan2(way.y, way.x) * kDegreesPerRadian;
+    }
+}
+
+void Background::hideTarget(Look look, Vector2D spot)
+{
+    m_followed = nullptr;
+    m_path.group.isVisible = false;
+    m_target.group.setPosition(spot);
+    m_tarAnim.setPosition(spot);
+    m_tarAnim.isVisible = true;
+    m_tarAnim.play(look == Look::Attack ? "attack" : "neutral", {.onComplete = [this] { cancelTarget(); }});
+}
+
+void Background::hideTarget(Look look, const Machine& followed)
+{
+    hideTarget(look, followed.position());
+    m_followed = followed;
+}
+
+void Background::cancelTarget()
+{
+    m_followed = nullptr;
+    m_tarAnim.isVisible = m_target.group.isVisible = m_path.group.isVisible = false;
+}
+
+void Background::updateSelector(const Machine* selected, Look look)
+{
+    m_selector.show(look);
+    if (selected) {
+        m_selector.group.setPosition(selected->position());
+        m_selShowAnim.setPosition(selected->position());
+    }
+    if (m_followed) {
+        m_target.group.setPosition(m_followed->position());
+        m_tarAnim.setPosition(m_followed->position());
+    }
+    if (m_selected == selected)
+        return;
+    m_selected = selected;
+    m_selShowAnim.stop();
+    m_selShowAnim.isVisible = m_selector.group.isVisible = false;
+    if (selected)
+        showSelector();
+}
+
+Sprite& Background::addHiddenSprite(Core& core, const std::string& character, std::string_view clip)
+{
+    auto& sprite = add<Sprite>(core.spriteManager, character, clip);
+    sprite.stop();
+    sprite.isVisible = false;
+    return sprite;
+}
+
+void Background::showSelector()
+{
+    m_selShowAnim.isVisible = true;
+    m_selShowAnim.play("select", {.onComplete = [this] {
+                           m_selShowAnim.isVisible = false;
+                           m_selector.group.isVisible = true;
+                       }});
+}
+
+} // namespace vb

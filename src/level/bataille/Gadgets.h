@@ -1,0 +1,40 @@
+#pragma once
+
+#include "internal_data/GadgetId.h"
+#include "platform/Lifetime.h"
+#include "platform/display/Style.h"
+
+#include <vector>
+
+namespace vb {
+
+class Group;
+class VaskTracker;
+struct EffectRecord;
+struct Playfield;
+
+/// Sets gadgets off: a flash, and then the effect on every robot that was up at that moment, one after another.
+class Gadgets : private Owner {
+public:
+    struct Flash {
+        Color color; ///< The stunner's is always that of ice.
+        int ticks;   ///< Before the first robot is reached.
+    };
+
+    Gadgets(Playfield& field, Group& hudLayer, Flash flash) : m_field(field), m_hudLayer(hudLayer), m_flash(flash) {}
+
+    /// Pays for it first; false when that was refused.
+    bool createGadget(GadgetId gadget);
+
+private:
+    using Robots = std::vector<Handle<VaskTracker>>;
+
+    void reachInTurn(Robots robots, const EffectRecord& effect);
+    void applyGadgetOnVT(VaskTracker& robot, const EffectRecord& effect);
+
+    Playfield& m_field;
+    Group& m_hudLayer;
+    const Flash m_flash;
+};
+
+} // namespace vb

@@ -1,0 +1,59 @@
+#include "level/bataille/state/FightStates.h"
+
+#include "interface/Kit.h"
+#include "level/bataille/FightLevel.h"
+#include "play/action/EnablePhysicAction.h"
+#include "play/action/GotoAction.h"
+#include "play/action/TauntAction.h"
+#include "play/machine/VaskBimble.h"
+#include "play/machine/VaskTracker.h"
+
+namespace vb {
+
+void VBEntry::enter()
+{
+    const auto onTaunted = [state = Handle<VBEntry>(this)] {
+        if (state && --state->m_stillEntering == 0)
+            state->m_level.nextPart();
+    };
+    const auto team = m_level.kit().data.dataAccessor.getAllVaskBimbles();
+    m_stillEntering = team.size();
+    for (std::size_t rank = 0; rank < team.size(); ++rank) {
+        const auto [start, arrival] = m_level.layout().creatureEntry(rank, team.size());
+        VaskBimble& creature = m_level.spawnCreature(team[rank].id, start);
+        creature.addAction<GotoAction>(Priority::kWalkIn, arrival);
+        creature.addAction<TauntAction>(Priority::kArrival, onTaunted);
+        creature.addAction<EnablePhysicAction>(Priority::kReady);
+    }
+}
+
+void VTEntry::enter()
+{
+    int number = 0;
+    for (const WaveEnemy& enemy : m_wave.enemies) {
+        const auto spawn = [&level = m_level, &enemy, number = ++number] {
+            if (level.verdict() != Verdict::Undecided)
+                return;
+            const auto [start, arrival] = level.layout().robotEntry(enemy.position);
+            level.spawnEnnemy(*enemy.kind, start).enter(arrival, number);
+        };
+        m_level.kit().core.scheduler.callLater(m_level, enemy.spawn_delay * Scheduler::frame_per_tick, spawn);
+    }
+}
+
+void GameState::enter()
+{
+    m_level.kit().core.scheduler.addToEnd(*this, [this] { m_level.playFrame(); });
+}
+
+void EndSequence::enter()
+{
+    m_level.clearScrap();
+    for (VaskBimble* creature : m_level.creatures()) {
+        creature->effects().cleanAllEffects();
+        creature->standDown();
+    }
+    m_level.kit().core.scheduler.callLater(*this, m_ticks, [this] { m_level.hud().showEndGame(m_reward); });
+}
+
+} // namespace vb

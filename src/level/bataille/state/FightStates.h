@@ -1,0 +1,65 @@
+#pragma once
+
+#include "level/Partie.h"
+
+namespace vb {
+
+class FightLevel;
+struct Reward;
+struct Wave;
+
+/// The base of the states that battle and survival go through.
+class FightState : public LevelState {
+public:
+    explicit FightState(FightLevel& level) : m_level(level) {}
+
+protected:
+    FightLevel& m_level;
+};
+
+/// The player's creatures walk in and take their stand.
+class VBEntry : public FightState {
+public:
+    using FightState::FightState;
+
+    void enter() override;
+
+private:
+    std::size_t m_stillEntering = 0;
+};
+
+/// Sends a wave's robots in, each after its delay. The level leaves this state at once, and they still come.
+class VTEntry : public FightState {
+public:
+    VTEntry(FightLevel& level, const Wave& wave) : FightState(level), m_wave(wave) {}
+
+    void enter() override;
+
+private:
+    const Wave& m_wave;
+};
+
+/// The fight is on.
+class GameState : public FightState {
+public:
+    using FightState::FightState;
+
+    void enter() override;
+};
+
+/// The level is won: nothing can happen to the creatures any more, and the reward shows.
+class EndSequence : public FightState {
+public:
+    EndSequence(FightLevel& level, const Reward& reward, int ticks)
+        : FightState(level), m_reward(reward), m_ticks(ticks)
+    {
+    }
+
+    void enter() override;
+
+private:
+    const Reward& m_reward;
+    int m_ticks;
+};
+
+} // namespace vb

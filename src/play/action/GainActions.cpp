@@ -1,0 +1,75 @@
+#include "play/action/GainActions.h"
+
+#include "interface/Kit.h"
+#include "play/Arena.h"
+
+namespace vb {
+namespace {
+
+constexpr Vector2D kXpBarPlace{-10, 26};
+constexpr Vector2D kMasteryBarPlace{0, 80};
+constexpr int kVeteranLevel = 10;
+
+} // namespace
+
+ProgressBar& GainAction::addBar(ProgressBar::Type type, std::optional<AbilityId> skill, int level, Vector2D at)
+{
+    const auto cheer = [this] {
+        m_machine.anim().play(m_machine.animList().win, {.next = std::string(m_machine.animList().idle)});
+        m_machine.levelUp();
+    };
+    auto& bar = m_machine.overlay().add<ProgressBar>(m_machine.kit(), type, skill);
+    bar.setPosition(at);
+    bar.setInitialLevel(level);
+    bar.setMachine(*this, {.levelUp = cheer, .actionComplete = [this] { complete(); }});
+    return bar;
+}
+
+void GainAction::unlockAchievement(const std::string& id)
+{
+    m_machine.kit().services.gameCenter.unlockAchievement(id);
+}
+
+void GainXPAction::onBegin()
+{
+    VbDataController& creatures = m_machine.kit().data.vbDataController;
+    ProgressBar& bar = addBar(ProgressBar::Type::Xp, std::nullopt, m_machine.data().lvl, kXpBarPlace);
+    bar.setInitialPercentage(creatures.updateVbXp(m_machine.id(), 0));
+    bar.setEndPercentage(creatures.updateVbXp(m_machine.id(), m_xp));
+    bar.show();
+    m_machine.floatText(fmt::format("+{}XP", m_xp));
+}
+
+void GainXPAction::onTerminate()
+{
+    if (m_machine.data().lvl >= kVeteranLevel)
+        unlockAchievement(fmt::format("xp_{}_{}", m_machine.name(), kVeteranLevel));
+    m_onCelebrated();
+}
+
+void GainMaitriseAttackAction::onBegin()
+{
+    m_machine.standStill();
+    const AbilityId attack = m_machine.data().currentAtk;
+    ProgressBar& bar = addBar(ProgressBar::Type::Mastery, attack, m_machine.atk().lvl, kMasteryBarPlace);
+    if (m_machine.atk().lvl >= kMasteredLevel)
+        return bar.showMax();
+    VbDataController& creatures = m_machine.kit().data.vbDataController;
+    bar.setInitialPercentage(creatures.updateAbilityXp(attack, 0));
+    bar.setEndPercentage(creatures.updateAbilityXp(attack, m_machine.arena().chapter()));
+    bar.show();
+}
+
+void GainMaitriseAttackAction::onTerminate()
+{
+    if (m_machine.atk().lvl >= kMasteredLevel && m_machine.data().currentAtk.number == 1)
+        unlockAchievement(fmt::format("mastery_{}_atk1", m_machine.name()));
+}
+
+void GainMaitriseDefenseAction::onBegin()
+{
+    m_machine.kit().data.vbDataController.updateAbilityXp(m_machine.data().currentDef, 1);
+    complete();
+}
+
+} // namespace vb
