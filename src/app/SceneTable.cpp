@@ -4,8 +4,11 @@
 #include "ecran/Intro.h"
 #include "ecran/IntroGame.h"
 #include "ecran/LoadingHint.h"
+#include "ecran/ModeScene.h"
 #include "ecran/book/BigBook.h"
 #include "ecran/map/LevelSelect.h"
+#include "level/bataille/LevelBataille.h"
+#include "level/survie/LevelSurvie.h"
 
 namespace vb {
 
@@ -22,6 +25,10 @@ Scene& buildScene(Kit& kit, Group& parent, SceneId scene, const SceneParams& par
         return parent.add<LevelSelect>(kit);
     case SceneId::BigBook:
         return parent.add<BigBook>(kit);
+    case SceneId::Bataille:
+        return parent.add<ModeScene<LevelBataille>>(kit, params.level);
+    case SceneId::Survie:
+        return parent.add<ModeScene<LevelSurvie>>(kit, params.level);
     case SceneId::Loading:
         return parent.add<Loading>(kit, params);
     case SceneId::LoadingHint:

@@ -3,11 +3,11 @@
 #include "internal_data/CreatureId.h"
 #include "internal_data/LevelId.h"
 #include "level/hud/Hud.h"
+#include "platform/data/Xml.h"
 #include "play/factory/PursuitRobot.h"
 
 namespace vb {
 
-class XmlNode;
 struct FoodEntry;
 struct RobotEntry;
 
@@ -32,7 +32,7 @@ struct WaveEnemy {
 };
 
 struct Wave {
-    double cooldown_duration = 0; ///< Seconds before it enters.
+    double cooldown_duration = 0;   ///< Seconds before it enters.
     std::optional<std::string> vrb; ///< The robot that a popup introduces first.
     std::vector<WaveEnemy> enemies;
 };

@@ -59,10 +59,11 @@ BodyDescription FieldLayout::walls() const
 {
     const auto [width, height] = m_screen;
     BodyDescription body{.type = BodyType::Static};
-    for (const Bounds& wall : {Bounds{0, 0, kSideWall, height}, Bounds{0, 0, width, kTopWall},
-                               Bounds{width - kSideWall, 0, width, height},
-                               Bounds{0, height - kBottomWall, width, height}})
-        body.elements.push_back({.shape = boxShape(wall), .friction = kWallFriction, .filter = PhysicsBody::kWallFilter});
+    for (const Bounds& wall :
+         {Bounds{0, 0, kSideWall, height}, Bounds{0, 0, width, kTopWall}, Bounds{width - kSideWall, 0, width, height},
+          Bounds{0, height - kBottomWall, width, height}})
+        body.elements.push_back(
+            {.shape = boxShape(wall), .friction = kWallFriction, .filter = PhysicsBody::kWallFilter});
     return body;
 }
 

@@ -69,7 +69,7 @@ VaskBimble& FightLevel::spawnCreature(CreatureId creature, Vector2D at)
 
 VaskTracker& FightLevel::spawnEnnemy(const RobotEntry& kind, Vector2D at)
 {
-    VtData data = kit().data.vtDataAccessor.getVtData(std::string(kind.figure.name));
+    VtData data = kit().data.vtDataAccessor.getVtData(0, std::string(kind.figure.name));
     // Whoever is still learning to play must not lose for it.
     if (id() == kFirstLevel)
         data.str_value = 1;

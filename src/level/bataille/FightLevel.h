@@ -6,6 +6,7 @@
 #include "level/bataille/TouchRouter.h"
 #include "level/hud/BattleHud.h"
 #include "play/Arena.h"
+#include "play/machine/VaskBimble.h"
 
 namespace vb {
 

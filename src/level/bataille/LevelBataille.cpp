@@ -20,7 +20,7 @@ public:
     void leave() override
     {
         Celebration::leave();
-        checkTeamAchievements(m_level.kit());
+        checkLevelAchievements(m_level.kit());
     }
 
 private:

@@ -22,20 +22,6 @@ Reward::Share grantShare(VbDataController& creatures, const Victory& victory, Vi
         {before.atk.lvl, creatures.updateAbilityXp(attack, 0), creatures.updateAbilityXp(attack, victory.masteryGain)}};
 }
 
-void checkLevelAchievements(const VbDataController& creatures, GameCenter& gameCenter)
-{
-    int lowest = kVeteranLevel;
-    for (const CreatureId creature : kCreatures) {
-        const int level = creatures.getVBLevel(creature);
-        lowest = std::min(lowest, level);
-        if (level >= kVeteranLevel)
-            gameCenter.unlockAchievement(fmt::format("xp_{}_{}", keysOf(creature).name, kVeteranLevel));
-    }
-    for (const int level : kTeamLevels)
-        if (lowest >= level)
-            gameCenter.unlockAchievement(fmt::format("xp_all_{}", level));
-}
-
 void checkMasteryAchievements(const VbDataController& creatures, GameCenter& gameCenter)
 {
     const auto isMastered = [&](AbilityId attack) { return creatures.findLevelAbility(attack) >= kMasteredLevel; };
@@ -54,6 +40,21 @@ void checkMasteryAchievements(const VbDataController& creatures, GameCenter& gam
 
 } // namespace
 
+void checkLevelAchievements(Kit& kit)
+{
+    GameCenter& gameCenter = kit.services.gameCenter;
+    int lowest = kVeteranLevel;
+    for (const CreatureId creature : kCreatures) {
+        const int level = kit.data.vbDataController.getVBLevel(creature);
+        lowest = std::min(lowest, level);
+        if (level >= kVeteranLevel)
+            gameCenter.unlockAchievement(fmt::format("xp_{}_{}", keysOf(creature).name, kVeteranLevel));
+    }
+    for (const int level : kTeamLevels)
+        if (lowest >= level)
+            gameCenter.unlockAchievement(fmt::format("xp_all_{}", level));
+}
+
 Reward grantReward(Kit& kit, const Victory& victory)
 {
     VbDataController& creatures = kit.data.vbDataController;
@@ -62,7 +63,7 @@ Reward grantReward(Kit& kit, const Victory& victory)
         reward.synapses = victory.synapses;
     for (const Victory::Fighter fighter : victory.creatures)
         reward.shares.push_back(grantShare(creatures, victory, fighter));
-    checkLevelAchievements(creatures, kit.services.gameCenter);
+    checkLevelAchievements(kit);
     checkMasteryAchievements(creatures, kit.services.gameCenter);
     return reward;
 }

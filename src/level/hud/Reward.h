@@ -44,6 +44,9 @@ struct Reward {
     std::vector<Share> shares;
 };
 
+/// Raises the achievements that the levels of the creatures in the save have earned.
+void checkLevelAchievements(Kit& kit);
+
 /// Stores the experience, the mastery, the synapses and the achievements that they bring. It is called at the moment of
 /// the win, so that closing the game before the popup has had its say loses nothing.
 Reward grantReward(Kit& kit, const Victory& victory);

@@ -9,6 +9,8 @@
 #include "play/machine/VaskTracker.h"
 #include "utils/SheetList.h"
 
+#include <utility>
+
 namespace vb {
 namespace {
 
@@ -102,7 +104,9 @@ void LevelSurvie::playFrame()
 
 void LevelSurvie::checkLosing()
 {
-    const auto isLinkedAndDown = [this](const VaskBimble* each) { return each->id() == linkedVB() && !each->isAlive(); };
+    const auto isLinkedAndDown = [this](const VaskBimble* each) {
+        return each->id() == linkedVB() && !each->isAlive();
+    };
     if (std::ranges::any_of(creatures(), isLinkedAndDown) || field().machines.listAlive<VaskBimble>().empty())
         prepareLose(Defeat::Kind::LinkedDown);
 }
