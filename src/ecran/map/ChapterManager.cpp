@@ -46,7 +46,7 @@ void ChapterManager::offer(LevelButton& button)
 {
     const LevelId level = button.state().id;
     const auto onBought = [this, &button, level] {
-        button.unlock([this, level] { grantRewards(level); });
+        button.unlock(*this, [this, level] { grantRewards(level); });
         m_onBought(level);
     };
     m_popupGroup.add<ModalRapidAction>(m_kit, m_infoScaling, Offer{level, button.state().unlock_cost, onBought});

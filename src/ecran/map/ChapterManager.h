@@ -10,7 +10,8 @@ class LevelButton;
 struct Kit;
 
 /// Decides what a tap on a level does (play it, sell it or refuse it) and hands out what a level brings with it.
-class ChapterManager {
+/// Once retired it grants nothing more, which leaves the news for the next visit.
+class ChapterManager : public Owner {
 public:
     /// Its popups open in `popupGroup`. `onBought` is told of a level once it is paid for and stored.
     ChapterManager(Kit& kit, Group& popupGroup, const ScalingInfo& infoScaling, std::function<void(LevelId)> onBought);

@@ -57,15 +57,16 @@ void LevelButton::updateData(const NodeState& state)
         m_synapse = addImage(picture("need_synapse"), kBadgeSize, kBadgePlace);
 }
 
-void LevelButton::unlock(std::function<void()> onUnlocked)
+void LevelButton::unlock(const Owner& owner, std::function<void()> onUnlocked)
 {
     m_kit.core.touchInteraction.deactivateButtonBehavior(*this);
     m_synapse->removeSelf();
     m_kit.audioManager.playSFX("sfx/lock_open");
-    const auto becomePlayable = [this, onUnlocked = std::move(onUnlocked)] {
+    const auto becomePlayable = [this, listener = Registration(owner), onUnlocked = std::move(onUnlocked)] {
         m_state.isUnlocked = true;
         m_kit.core.touchInteraction.activateButtonBehavior(*this);
-        onUnlocked();
+        if (listener.isLive())
+            onUnlocked();
     };
     m_lock->play("unlock", {.onComplete = [this, becomePlayable] { showIcon(becomePlayable); }});
 }

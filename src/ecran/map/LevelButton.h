@@ -18,8 +18,8 @@ public:
     /// Takes only whether the level is for sale.
     void updateData(const NodeState& state);
 
-    /// Opens the padlock and spins the icon in; only then is the level playable.
-    void unlock(std::function<void()> onUnlocked);
+    /// Opens the padlock and spins the icon in; only then is the level playable. `onUnlocked` ends with `owner`.
+    void unlock(const Owner& owner, std::function<void()> onUnlocked);
 
     /// Shakes the padlock.
     void hardLock();

@@ -45,6 +45,7 @@ void LevelSelect::exit()
     m_kit.core.scheduler.reset();
     m_kit.core.run.LevelSelectorChapter = m_chapter;
     m_slide.cancel();
+    m_chapterManager.retire();
 }
 
 void LevelSelect::addControls()

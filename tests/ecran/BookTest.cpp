@@ -1,0 +1,170 @@
+#include "autoplay/Menus.h"
+#include "ecran/book/Ability.h"
+#include "ecran/book/BookBar.h"
+#include "ecran/book/Histoire.h"
+#include "ecran/book/PersoBook.h"
+#include "interface/modal/Popup.h"
+#include "support/GameTest.h"
+
+namespace vb {
+namespace {
+
+constexpr int kFramesToFade = 20;
+constexpr AbilityId kFirstAttack = AbilityId::attack(CreatureId::Crunch, 1);
+constexpr AbilityId kSecondAttack = AbilityId::attack(CreatureId::Crunch, 2);
+constexpr AbilityId kSecondDefence = AbilityId::defence(CreatureId::Crunch, 2);
+
+/// On the phone, where the sheet's layout is shifted against the screen.
+class Book : public test::GameTest {
+protected:
+    explicit Book(std::string language = "en") : GameTest({"phone", Device::phone().contentSize, std::move(language)})
+    {
+    }
+
+    void open()
+    {
+        goTo(SceneId::BigBook);
+        frames(kFramesToFade);
+    }
+
+    void press(std::string_view picture)
+    {
+        tapImage(picture);
+        frames(kFramesToFade);
+    }
+
+    void tapSlot(AbilityId ability) { tap(menus::abilitySlot(*this, ability)); }
+    bool says(const std::string& id) const { return showsText(game.core.i18n.getString(id)); }
+    VaskBimbleRecord crunch() const { return *save.getVaskBimble(CreatureId::Crunch); }
+
+    DataAccessor& save = game.data.dataAccessor;
+};
+
+TEST_F(Book, OnlyTheTabsOfOwnedCreaturesOpenAndOneViewShowsAtATime)
+{
+    save.grantVaskBimble(CreatureId::Ooble);
+    open();
+    const Handle<PersoBook> firstSheet = find<PersoBook>();
+    EXPECT_TRUE(showsText("06"));
+    EXPECT_FALSE(findImage("p1_auto.png"));
+    press("p1_vb2_locked.png");
+    press("p1_vb1_selected.png");
+    EXPECT_EQ(firstSheet, find<PersoBook>());
+
+    tapImage("p1_journal.png");
+    press("p1_vb3.png");
+    EXPECT_TRUE(says("description_ooble") && findImage("p1_vb3_selected.png") && findImage("p1_journal.png"));
+    EXPECT_FALSE(firstSheet || find<Histoire>());
+
+    tapImage("p1_vb1.png");
+    pressBackKey();
+    menus::arriveAt(*this, SceneId::LevelSelect);
+}
+
+TEST_F(Book, AnOwnedAbilityIsEquippedInPlaceOfItsKindAlone)
+{
+    save.unlockAbility(kSecondDefence);
+    open();
+    EXPECT_EQ(findAll<BookBar>().size(), 2);
+    tapSlot(kSecondDefence);
+    frames(kFramesToFade);
+
+    EXPECT_EQ(crunch().currentAtk, kFirstAttack);
+    EXPECT_EQ(crunch().currentDef, kSecondDefence);
+    EXPECT_EQ(game.data.vbDataController.VB_DATA(CreatureId::Crunch).def.id, kSecondDefence.key());
+    EXPECT_TRUE(findImage("sepia/vb_1_def_1.png"));
+    EXPECT_FALSE(findImage("skills/vb_1_def_1.png") || findImage("sepia/vb_1_def_2.png"));
+    EXPECT_TRUE(says("vb_1_def_2_description"));
+    EXPECT_EQ(findAll<Ability>().size(), 1);
+    EXPECT_EQ(findAll<BookBar>().size(), 1) << "a defence has no mastery";
+}
+
+TEST_F(Book, AnAbilityBoughtWithTheLastSynapseIsEquippedOnceItsPadlockIsOffAndNothingInterrupts)
+{
+    const int cost = game.data.vbDataController.bimbles().unlockCost(kSecondAttack);
+    save.addSynapses(cost - 1);
+    open();
+    tapSlot(kSecondAttack);
+    press("p1_btnconfirm.png");
+    EXPECT_FALSE(save.getAbility(kSecondAttack));
+
+    save.addSynapses(1);
+    tapSlot(kSecondAttack);
+    tapImage("p1_btnconfirm.png");
+    tapImage("p1_journal.png");
+    tapSlot(kSecondDefence);
+    EXPECT_FALSE(find<Histoire>() || find<Popup>());
+    EXPECT_EQ(crunch().currentAtk, kFirstAttack);
+
+    frames(2 * kFramesToFade);
+    EXPECT_EQ(save.getSynapses(), 0);
+    EXPECT_EQ(crunch().currentAtk, kSecondAttack);
+    EXPECT_TRUE(says("vb_1_atk_2_title"));
+    EXPECT_FALSE(showsText(std::to_string(cost)));
+    press("p1_journal.png");
+    EXPECT_TRUE(find<Histoire>());
+}
+
+TEST_F(Book, TheJournalTurnsFromItsFirstPageToItsLastAndBack)
+{
+    open();
+    press("p1_journal.png");
+    for (const char* arrow : {"histoire/right.png", "histoire/left.png"}) {
+        int turns = 0;
+        for (; findImage(arrow) && turns < 20; ++turns)
+            tapImage(arrow);
+        EXPECT_EQ(turns, 10);
+    }
+    EXPECT_TRUE(showsText("1 / 11") && says("journal_page1_texte"));
+    EXPECT_FALSE(says("journal_page2_texte"));
+}
+
+class FrenchBook : public Book {
+protected:
+    FrenchBook() : Book("fr")
+    {
+        open();
+        press("p1_auto.png");
+    }
+
+    const Text& account(int number) const
+    {
+        const std::string words = game.core.i18n.getString(fmt::format("auto{}_desc", number));
+        const auto texts = findAll<Text>();
+        return **std::ranges::find(texts, words, &Text::text);
+    }
+
+    float scroll() const { return account(1).parent()->y; }
+
+    std::string picturesShown() const
+    {
+        std::string numbers;
+        for (const char number : {'1', '2', '3'})
+            if (findImage(fmt::format("auto/auto{}.png", number)))
+                numbers += number;
+        return numbers;
+    }
+};
+
+TEST_F(FrenchBook, TheColumnScrollsWithinItsEndsAndEachAccountBringsItsPicture)
+{
+    const Vector2D inWindow = account(1).contentBounds().centre();
+    drag(inWindow, inWindow - Vector2D{0, 100});
+    EXPECT_FLOAT_EQ(scroll(), -100);
+    press("p1_arrow_haut.png");
+    EXPECT_EQ(scroll(), 0);
+
+    std::string pictures = picturesShown();
+    for (int presses = 0; presses < 15; ++presses) {
+        press("p1_arrow_bas.png");
+        if (!pictures.ends_with(picturesShown()))
+            pictures += picturesShown();
+    }
+    EXPECT_EQ(pictures, "123");
+    const float end = account(3).contentBounds().yMax;
+    EXPECT_LT(end, findImage("p1_arrow_bas.png")->contentBounds().yMin) << "the last line cannot be read";
+    EXPECT_GT(end, platform.display.contentCenter().y) << "the column scrolls out of its window";
+}
+
+} // namespace
+} // namespace vb

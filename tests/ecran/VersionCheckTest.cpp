@@ -1,0 +1,116 @@
+#include "ecran/VersionCheck.h"
+
+#include "autoplay/Menus.h"
+#include "platform/net/CurlHttp.h"
+#include "support/LocalServer.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace vb {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+constexpr const char* kNewer = R"(<main available_version="99.1"/>)";
+
+TEST(Versions, AreComparedNumberByNumber)
+{
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"1.3", "1.2.1", true}, {"1.10", "1.2", true},   {"1.2.1", "1.2", true},  {"2", "1.9.9", true},
+        {"1.2", "1.2", false},  {"1.2.0", "1.2", false}, {"1.2.1", "1.3", false}, {"", "1.0", false},
+        {"soon", "1.0", false}, {"2.", "1.0", false},    {"2,1", "1.0", false},   {"99999999999", "1.0", false},
+    };
+    for (const auto& [candidate, installed, isNewer] : cases)
+        EXPECT_EQ(isNewerVersion(candidate, installed), isNewer) << candidate << " against " << installed;
+}
+
+/// The game on its home screen, with its question to a real server still under way.
+class VersionCheck : public testing::Test {
+protected:
+    void launch(const std::string& address)
+    {
+        std::ofstream(documents.path() / "settings.json") << fmt::format(R"({{"server": "{}"}})", address);
+        auto client = std::make_unique<CurlHttp>();
+        http = client.get();
+        run.emplace(documents.path(), Device::tablet(), 1, std::move(client));
+        run->game.kit.transition.toScreen(SceneId::IntroGame);
+        run->platform.scenes.update();
+    }
+
+    void awaitAnswer()
+    {
+        http->flush(5s);
+        run->frame();
+    }
+
+    bool showsAlert() const { return run->showsText(run->game.core.i18n.getString("new_version")); }
+
+    test::LocalServer server;
+    TemporaryDirectory documents;
+    CurlHttp* http = nullptr;
+    std::optional<HeadlessGame> run;
+};
+
+TEST_F(VersionCheck, ANewerVersionIsAnnouncedForEightSecondsAndAskedForOnceARun)
+{
+    server.setReply(kNewer);
+    launch(server.address);
+    awaitAnswer();
+    for (const char* line : {"estimated size: 32", "progress: 32 of estimated: 32", "total bytes transferred: 32"})
+        EXPECT_TRUE(run->backend.log().said(line)) << line;
+    run->frames(235);
+    EXPECT_TRUE(showsAlert());
+    run->frames(10);
+    EXPECT_FALSE(showsAlert());
+
+    run->goTo(SceneId::IntroGame);
+    awaitAnswer();
+    EXPECT_FALSE(showsAlert());
+    EXPECT_THAT(server.requests(), ElementsAre("GET /mobile/shop.xml "));
+}
+
+TEST_F(VersionCheck, NoOtherAnswerShowsAnAlert)
+{
+    const std::pair<const char*, int> replies[] = {{R"(<main available_version="1.0"/>)", 200},
+                                                   {kNewer, 404},
+                                                   {"<main/>", 200},
+                                                   {R"(<html available_version="99"/>)", 200},
+                                                   {"<not xml", 200}};
+    for (const auto& [body, status] : replies) {
+        server.setReply(body, status);
+        launch(server.address);
+        awaitAnswer();
+        EXPECT_TRUE(run->backend.log().said("Download complete")) << body;
+        EXPECT_FALSE(showsAlert()) << body;
+    }
+
+    const std::string closedAddress = test::LocalServer().address;
+    launch(closedAddress);
+    awaitAnswer();
+    EXPECT_TRUE(run->backend.log().said("Network error"));
+    EXPECT_FALSE(showsAlert());
+}
+
+TEST_F(VersionCheck, AnAnswerThatComesWhileTheHomeScreenSlidesAwayIsDropped)
+{
+    server.setReply(kNewer);
+    launch(server.address);
+    // Time passes without whole frames, which would let the answer in.
+    run->backend.clock().advance(1000);
+    run->platform.tweens.update();
+    run->game.kit.transition.toScreen(SceneId::LevelSelect);
+    run->platform.scenes.update();
+    int ticks = 0;
+    run->game.core.scheduler.add(*run->platform.scenes.current(), [&] { ++ticks; });
+
+    awaitAnswer();
+    EXPECT_THAT(server.requests(), testing::SizeIs(1));
+    EXPECT_FALSE(showsAlert());
+    EXPECT_GT(ticks, 0) << "the map's clock was reset";
+}
+
+} // namespace
+} // namespace vb
