@@ -17,6 +17,12 @@ std::string_view nameOf(SceneId scene)
     return kNames.at(static_cast<std::size_t>(scene));
 }
 
+SceneId sceneOf(LevelType type)
+{
+    constexpr std::array kScenes{SceneId::Bataille, SceneId::Survie, SceneId::Poursuite};
+    return kScenes.at(static_cast<std::size_t>(type));
+}
+
 void Transition::toScreen(SceneId scene, SceneParams params)
 {
     m_core.platform.scenes.gotoScene(builderOf(scene, std::move(params)), SceneEffect::FromRight, kSlideMs);

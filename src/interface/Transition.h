@@ -6,6 +6,7 @@
 namespace vb {
 
 class Core;
+enum class LevelType;
 
 enum class SceneId {
     Intro,
@@ -22,6 +23,9 @@ enum class SceneId {
 
 /// As in "ecran.Intro".
 std::string_view nameOf(SceneId scene);
+
+/// The scene in which a level of that mode is played.
+SceneId sceneOf(LevelType type);
 
 /// What travels with a change of scene. A loading scene hands it on whole.
 struct SceneParams {

@@ -13,12 +13,6 @@ constexpr std::array kCommonSounds{"sfx/getScrapMetal", "sfx/scrapExplosion", "s
                                    "sfx/neurones_gain", "sfx/neurones_lose",  "sfx/pbar_progress", "sfx/pbar_stop",
                                    "sfx/pbar_levelup",  "sfx/generic_touch",  "sfx/popup_close",   "sfx/popup_open"};
 
-SceneId sceneOf(LevelType type)
-{
-    constexpr std::array kScenes{SceneId::Bataille, SceneId::Survie, SceneId::Poursuite};
-    return kScenes[static_cast<std::size_t>(type)];
-}
-
 Group& addPlayLayer(const Core& core, Group& view)
 {
     Group& layer = view.addGroup();

@@ -4,6 +4,7 @@
 #include "ecran/book/AbilitySlot.h"
 #include "ecran/book/CreatureProfile.h"
 #include "interface/modal/ModalRapidAction.h"
+#include "play/factory/ShotLook.h"
 
 namespace vb {
 namespace {
@@ -63,7 +64,8 @@ void PersoBook::offer(AbilitySlot& slot)
     parent()->add<ModalRapidAction>(m_kit, m_scalingInfo,
                                     Offer{.item = ability,
                                           .cost = m_kit.data.vbDataController.bimbles().unlockCost(ability),
-                                          .onBought = [this, &slot] { addAbility(slot); }});
+                                          .onBought = [this, &slot] { addAbility(slot); },
+                                          .shot = shotLookOf(ability)});
 }
 
 void PersoBook::addAbility(AbilitySlot& slot)

@@ -7,15 +7,6 @@
 #include "interface/modal/NewVaskBimble.h"
 
 namespace vb {
-namespace {
-
-SceneId sceneOf(LevelType type)
-{
-    constexpr std::array kScenes{SceneId::Bataille, SceneId::Survie, SceneId::Poursuite};
-    return kScenes.at(static_cast<std::size_t>(type));
-}
-
-} // namespace
 
 ChapterManager::ChapterManager(Kit& kit, Group& popupGroup, const ScalingInfo& infoScaling,
                                std::function<void(LevelId)> onBought)
