@@ -62,14 +62,14 @@ void Fight::openSurvival(const std::string& xml, LevelId id)
     openText<LevelSurvie>(m_game, xml, id);
 }
 
-void Fight::openEmptyField(std::string_view background)
+void Fight::openEmptyField()
 {
     std::string robots;
     for (int i = 0; i < kRobotsNeverSent; ++i)
         robots += R"(<enemy name="vt_1" position="1" spawn_delay="0"/>)";
     const auto part = fmt::format(R"(<part xp_value="0"><wave cooldown_duration="1e6">{}</wave></part>)", robots);
-    openBattle(fmt::format(R"(<mode synapse_min="0" synapse_max="0"><level bg_asset="{0}">{1}{1}{1}</level></mode>)",
-                           background, part));
+    openBattle(fmt::format(R"(<mode synapse_min="0" synapse_max="0"><level bg_asset="garden_a">{0}{0}{0}</level></mode>)",
+                           part));
     m_game.runUntil([&] {
         return level().state() == StateId::Game &&
                std::ranges::all_of(level().creatures(), &ActionMachine::isDoing<IdleAction>);

@@ -35,9 +35,9 @@ struct TouchBox {
     constexpr Bounds bounds() const { return Bounds::from({xOffset - width / 2, yOffset - height}, {width, height}); }
 };
 
-/// The solid disc that keeps fighters apart.
+/// The solid oval that keeps fighters apart. Two of them side by side must fit within the range of either.
 struct RepulseBox {
-    float radius = 26;
+    Vector2D radius{46, 19};
     float mass = 1; ///< Kilograms: the heavier, the shorter a push.
 };
 

@@ -6,7 +6,7 @@ namespace vb {
 namespace {
 
 // Only the pairs that mean something meet, or every range would be tested against every other.
-enum Category : std::uint16_t { kFloor = 1, kFeet = 2, kWall = 4, kDisc = 8, kReach = 16, kMark = 32 };
+enum Category : std::uint16_t { kFloor = 1, kFeet = 2, kWall = 4, kOval = 8, kReach = 16, kMark = 32 };
 
 constexpr CollisionFilter kReachFilter{kReach, kMark};
 constexpr CollisionFilter kMarkFilter{kMark, kReach};
@@ -34,12 +34,13 @@ float densityOf(float kilograms, float area)
     return kilograms * kUnitsPerMetre * kUnitsPerMetre / area;
 }
 
-BodyElement disc(const RepulseBox& box)
+BodyElement oval(const RepulseBox& box)
 {
-    return {.radius = box.radius,
-            .density = densityOf(box.mass, std::numbers::pi_v<float> * box.radius * box.radius),
+    const float octagonArea = 2 * std::numbers::sqrt2_v<float> * box.radius.x * box.radius.y;
+    return {.shape = PhysicsBody::createCircleShape(box.radius),
+            .density = densityOf(box.mass, octagonArea),
             .friction = kFriction,
-            .filter = {kDisc, kDisc | kWall}};
+            .filter = {kOval, kOval | kWall}};
 }
 
 BodyElement feetBlock()
@@ -52,7 +53,7 @@ BodyElement feetBlock()
 
 } // namespace
 
-const CollisionFilter PhysicsBody::kWallFilter{kWall, kDisc};
+const CollisionFilter PhysicsBody::kWallFilter{kWall, kOval};
 const CollisionFilter PhysicsBody::kFloorFilter{kFloor, kFeet};
 
 std::vector<Vector2D> PhysicsBody::createCircleShape(Vector2D radius)
@@ -68,7 +69,7 @@ std::vector<Vector2D> PhysicsBody::createCircleShape(Vector2D radius)
 void PhysicsBody::createPhysicBody(std::vector<Vector2D> range, const RepulseBox& repulse)
 {
     build({.elements = {sensor(BodyElement{.shape = std::move(range)}, kReachFilter), sensor(kOriginPoint, kMarkFilter),
-                        disc(repulse)},
+                        oval(repulse)},
            .linearDamping = kDamping});
 }
 

@@ -24,7 +24,7 @@ public:
     /// The octagon in an ellipse around the origin.
     static std::vector<Vector2D> createCircleShape(Vector2D radius);
 
-    /// A fighter's: its range, a mark at its feet, and the disc that keeps others off.
+    /// A fighter's: its range, a mark at its feet, and the oval that keeps others off.
     void createPhysicBody(std::vector<Vector2D> range, const RepulseBox& repulse);
 
     /// Of a fighter that can be hit but does not fight yet, and passes through walls.

@@ -62,7 +62,8 @@ void playFirstBattle(Tour& tour)
     bout.shootWhen("battle-first-shot", bout.hasAny<Projectile>(), 4);
     bout.shootWhen("battle-mastery", bout.anyoneIsDoing<GainMaitriseAttackAction>(), 20);
     bout.shootWhen("battle-experience", bout.anyoneIsDoing<GainXPAction>(), 12);
-    bout.shootWhen("battle-won", [&] { return bout.game.find<EndGamePopup>(); }, 8 * kFramesPerSecond);
+    bout.shootWhen(
+        "battle-won", [&] { return bout.game.find<EndGamePopup>(); }, 8 * kFramesPerSecond);
 }
 
 void playFirstSurvival(Tour& tour)
@@ -71,8 +72,10 @@ void playFirstSurvival(Tour& tour)
     bout.fight.recruit(AbilityId::attack(CreatureId::Barka, 1));
     bout.fight.open({1, 4});
     bout.shootWhen("survival-food", bout.anyoneIsDoing<GotoEatAction>(), 4);
-    bout.shootWhen("survival-eating", [&] { return bout.fight.creature(CreatureId::Crunch).isPlaying("eat_begin"); }, 8);
-    bout.shootWhen("survival-won", [&] { return bout.fight.level().state() == StateId::Celebration; }, 30);
+    bout.shootWhen(
+        "survival-eating", [&] { return bout.fight.creature(CreatureId::Crunch).isPlaying("eat_begin"); }, 8);
+    bout.shootWhen(
+        "survival-won", [&] { return bout.fight.level().state() == StateId::Celebration; }, 30);
 }
 
 void showDrag(Tour& tour)
@@ -83,7 +86,8 @@ void showDrag(Tour& tour)
     const FightLevel& level = bout.fight.level();
     VaskTracker& robot = bout.fight.place("vt_3", {900, 400});
     bout.game.touch(TouchPhase::Began, level.toScreen(bout.fight.creature(CreatureId::Ooble).hitPoint()));
-    for (const auto& [name, point] : {std::pair{"drag-to-ground", Vector2D{760, 460}}, {"drag-to-robot", robot.hitPoint()}}) {
+    for (const auto& [name, point] :
+         {std::pair{"drag-to-ground", Vector2D{760, 460}}, {"drag-to-robot", robot.hitPoint()}}) {
         bout.game.touch(TouchPhase::Moved, level.toScreen(point));
         bout.game.frames(10);
         tour.shoot(name);

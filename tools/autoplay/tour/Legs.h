@@ -11,5 +11,6 @@ void mapLeg(Tour& tour);
 void bookLeg(Tour& tour);
 void kitLeg(Tour& tour);
 void hudLeg(Tour& tour);
+void fightLeg(Tour& tour);
 
 } // namespace vb

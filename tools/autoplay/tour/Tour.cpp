@@ -10,7 +10,8 @@ namespace {
 std::vector<std::pair<std::string, Tour::Leg>> legs()
 {
     return {
-        {"intro", introLeg}, {"home", homeLeg}, {"map", mapLeg}, {"book", bookLeg}, {"kit", kitLeg}, {"hud", hudLeg},
+        {"intro", introLeg}, {"home", homeLeg}, {"map", mapLeg},     {"book", bookLeg},
+        {"kit", kitLeg},     {"hud", hudLeg},   {"fight", fightLeg},
     };
 }
 

@@ -1,0 +1,247 @@
+#include "level/bataille/LevelBataille.h"
+
+#include "interface/HeaderBar.h"
+#include "interface/modal/VRBPopup.h"
+#include "level/hud/EndGamePopup.h"
+#include "support/FightTest.h"
+
+namespace vb::test {
+namespace {
+
+using testing::HasSubstr;
+
+class LevelBatailleTest : public FightTest {
+protected:
+    /// Three parts of one wave each.
+    void open(const std::string& enemies, LevelId id = {1, 2})
+    {
+        const auto part = fmt::format(R"(<part xp_value="20"><wave cooldown_duration="1">{}</wave></part>)", enemies);
+        fight.openBattle(
+            fmt::format(R"(<mode synapse_min="33" synapse_max="33"><level bg_asset="garden_a">{0}{0}{0}</level></mode>)",
+                        part),
+            id);
+    }
+
+    std::size_t part() const { return static_cast<LevelBataille&>(fight.level()).partCounter(); }
+    std::vector<VaskTracker*> robots() const { return machines().listAlive<VaskTracker>(); }
+    bool awaitRobots(std::size_t count = 1)
+    {
+        return runUntil([&] { return robots().size() >= count; });
+    }
+
+    /// Destroys robots as they come, and stops as the last part's first one does.
+    void skipToLastPart()
+    {
+        while (awaitRobots() && part() < 3)
+            robots().front()->die();
+    }
+
+    void leaveBy(std::string_view button, SceneId expected)
+    {
+        tapImage(button);
+        runUntil([&] { return isAt(SceneId::Loading) || isAt(SceneId::LoadingHint); });
+        ASSERT_TRUE(runUntil([&] { return isAt(expected); }));
+    }
+
+    std::string analytics() const { return readFile(platform.directories.documents / "analytics.jsonl").value_or(""); }
+    bool isUnlocked(LevelId id) const { return save.getLevel(id) && save.getLevel(id)->unlocked; }
+};
+
+TEST_F(LevelBatailleTest, TheFirstLevelIsWonByTouchesAndPaysOnce)
+{
+    fight.open(kFirstLevel);
+    EXPECT_FALSE(backend.idleTimer);
+    EXPECT_TRUE(fight.playUntil([&] { return find<TutoPopup>(); }));
+    EXPECT_TRUE(fight.playUntil([&] { return find<VRBPopup>(); }));
+    EXPECT_EQ(robots().at(0)->str(), 1);
+    ASSERT_TRUE(fight.playUntil([&] { return find<EndGamePopup>(); }));
+    const int earned = save.getSynapses();
+    EXPECT_GE(earned, 20);
+
+    seconds(10);
+    leaveBy("btnClose.png", SceneId::LevelSelect);
+    EXPECT_EQ(save.getSynapses(), earned);
+    EXPECT_EQ(save.getLevel(kFirstLevel)->best, 3);
+    EXPECT_TRUE(isUnlocked({1, 2}));
+    EXPECT_EQ(save.getVaskBimble(kCrunch)->xp, 40);
+    EXPECT_EQ(save.getAbility(AbilityId::attack(kCrunch, 1))->xp, 3);
+}
+
+TEST_F(LevelBatailleTest, TheWholeWinIsInTheSaveBeforeAnyPopup)
+{
+    fight.recruitAll();
+    open(enemy("vt_1"), {3, 2});
+    awaitRobots();
+    fight.creature(kBarka).die();
+    skipToLastPart();
+    EXPECT_EQ(save.getSynapses(), 0);
+    robots().front()->die();
+    frame();
+
+    EXPECT_EQ(find<EndGamePopup>(), nullptr);
+    EXPECT_EQ(save.getLevel({3, 2})->best, 2);
+    EXPECT_TRUE(isUnlocked({3, 3}));
+    EXPECT_EQ(save.getSynapses(), 33);
+    EXPECT_EQ(save.getVaskBimble(kCrunch)->xp, 60);
+    EXPECT_EQ(save.getVaskBimble(kBarka)->xp, 20) << "she missed both celebrations";
+    EXPECT_EQ(save.getAbility(AbilityId::attack(kOoble, 1))->xp, 3 + 3 + 1);
+    EXPECT_EQ(kit.core.run.ChapterCompleted, 0);
+}
+
+TEST_F(LevelBatailleTest, AWinReportsHowItWasPlayed)
+{
+    platform.analytics.start("key");
+    for (const CreatureId creature : kCreatures)
+        fight.recruit(AbilityId::attack(creature, 4));
+    fight.recruit(AbilityId::defence(kCrunch, 2));
+    kit.purse.add(10);
+    open(enemy("vt_1"), {1, 14});
+    skipToLastPart();
+    tap(fight.level().hud().defenceButton());
+    tap(fight.level().hud().gadgetButton(GadgetId::Slower));
+    ASSERT_TRUE(fight.playUntil([&] { return find<EndGamePopup>(); }));
+
+    EXPECT_THAT(save.getAllAchievements(),
+                testing::UnorderedElementsAre("complete_level_1_14", "complete_level_with_def2_crunch",
+                                              "complete_level_with_gadget1", "mastery_powertrio", "xp_all_2"));
+    EXPECT_EQ(kit.core.run.ChapterCompleted, 1);
+    EXPECT_EQ(kit.core.run.LevelSelectorChapter, 2);
+    for (const char* logged : {"startLevel", R"("gadget1Used":"1")", R"("gears":"3")", R"("crunchDef":"vb_1_def_2")"})
+        EXPECT_THAT(analytics(), HasSubstr(logged));
+}
+
+TEST_F(LevelBatailleTest, ACelebrationRaisesTheLevelKeepsTheShareOfHitPointsAndGivesControlBack)
+{
+    game.data.vbDataController.updateVbXp(kCrunch, 35);
+    open(enemy("vt_1"));
+    awaitRobots();
+    crunch().loseHp(25);
+    afflict(crunch(), EffectType::Confuse, 0, 2);
+    robots().front()->die();
+    frames(2);
+    EXPECT_TRUE(crunch().invincible && !crunch().enabledControl());
+
+    ASSERT_TRUE(runUntil([&] { return part() == 2; }));
+    EXPECT_EQ(crunch().data().lvl, 2);
+    EXPECT_GT(crunch().hp_value(), 50);
+    EXPECT_EQ(crunch().hp(), crunch().hp_value() / 2);
+    EXPECT_TRUE(!crunch().invincible && crunch().enabledControl());
+}
+
+TEST_F(LevelBatailleTest, ARobotDiesAndIsCountedOnce)
+{
+    open(enemy("vt_1", 4) + enemy("vt_1", 6));
+    awaitRobots(2);
+    VaskTracker& robot = *robots().front();
+    robot.loseHp(1000);
+    robot.die();
+    afflict(robot, EffectType::Explode, 1);
+    frames(5);
+    EXPECT_EQ(fight.level().state(), StateId::Game);
+    EXPECT_EQ(timesPlayed("vt_death"), 1);
+}
+
+TEST_F(LevelBatailleTest, GadgetsReachTheRobotsThatWereUpAndCostTheirPrice)
+{
+    kit.purse.add(100);
+    save.getNewUnlockedGadget({2, 4});
+    save.getNewUnlockedGadget({3, 4});
+    fight.openEmptyField();
+    const VaskTracker& early = dummy({900, 400});
+    const auto use = [&](GadgetId gadget) {
+        const GadgetButton& button = fight.level().hud().gadgetButton(gadget);
+        runUntil([&] { return !button.isCooling(); });
+        tap(button);
+    };
+
+    use(GadgetId::Slower);
+    const VaskTracker& late = dummy({100, 400});
+    seconds(1);
+    EXPECT_TRUE(early.effects().has(EffectType::Slow));
+    EXPECT_FALSE(late.effects().has(EffectType::Slow));
+
+    afflict(*robots().back(), EffectType::Weaken, 0.5, 60);
+    use(GadgetId::Stunner);
+    seconds(1);
+    EXPECT_TRUE(late.effects().has(EffectType::Stun)) << "it makes room for itself";
+
+    use(GadgetId::Dismantler);
+    seconds(1);
+    EXPECT_DOUBLE_EQ(early.hp(), early.hp_value() * 0.6);
+    EXPECT_EQ(save.getSynapses(), 5);
+}
+
+TEST_F(LevelBatailleTest, IsLostOnceWhenTheWholeTeamIsDownAndCanBeRestarted)
+{
+    platform.analytics.start("key");
+    fight.recruitAll();
+    open(enemy("vt_9", 2) + enemy("vt_11", 5) + enemy("vt_13", 4), kFirstLevel);
+    awaitRobots();
+    for (VaskBimble* creature : fight.level().creatures())
+        creature->die();
+    ASSERT_TRUE(runUntil([&] { return find<PausePopup>(); }));
+    kit.core.scheduler.start();
+    seconds(3);
+    EXPECT_EQ(findAll<PausePopup>().size(), 1U);
+    EXPECT_THAT(analytics(), HasSubstr("failedLevel"));
+
+    leaveBy("btnrestart_en.png", SceneId::Bataille);
+    EXPECT_EQ(fight.level().id(), kFirstLevel);
+    EXPECT_EQ(fight.level().verdict(), Verdict::Undecided);
+    EXPECT_FALSE(isUnlocked({1, 2}));
+}
+
+TEST_F(LevelBatailleTest, BossesBeatABeginnerWhoThenGoesToTheBook)
+{
+    open(enemy("vt_9", 2) + enemy("vt_11", 5));
+    ASSERT_TRUE(fight.playUntil([&] { return find<PausePopup>(); }));
+    EXPECT_TRUE(showsText(text("defeat_allko")));
+    leaveBy("btnbigbook_en.png", SceneId::BigBook);
+    EXPECT_FALSE(save.getLevel({1, 2}));
+}
+
+TEST_F(LevelBatailleTest, AWinStandsWhenTheLastRobotTakesTheLastCreatureWithIt)
+{
+    fight.recruitAll();
+    open(enemy("vt_1"));
+    skipToLastPart();
+    for (Personnage* fighter : machines().list<Personnage>())
+        fighter->die();
+    seconds(4);
+    EXPECT_NE(find<EndGamePopup>(), nullptr);
+    EXPECT_EQ(find<PausePopup>(), nullptr);
+    EXPECT_EQ(save.getLevel({1, 2})->best, 1);
+}
+
+TEST_F(LevelBatailleTest, APauseFreezesEvenAPushAndLeadsBackOrOut)
+{
+    open(enemy("vt_1"));
+    awaitRobots();
+    afflict(crunch(), EffectType::Repel, 20, 0, robots().front());
+    pressBackKey();
+    const auto places = [&] { return std::pair(crunch().position(), robots().front()->position()); };
+    const auto before = places();
+    seconds(2);
+    EXPECT_EQ(places(), before);
+
+    tapImage("btnresume_en.png");
+    frames(3);
+    EXPECT_LT(crunch().position().x, before.first.x);
+    EXPECT_LT(robots().front()->position().x, before.second.x);
+
+    tap(fight.level().hud().headerBar().backButton());
+    leaveBy("btnlevelselect_en.png", SceneId::LevelSelect);
+}
+
+TEST_F(LevelBatailleTest, EveryThirdRestartShowsAHint)
+{
+    fight.open(kFirstLevel);
+    for (const SceneId loading : {SceneId::Loading, SceneId::Loading, SceneId::LoadingHint, SceneId::Loading}) {
+        kit.core.events.onRestartEvent.trigger();
+        EXPECT_TRUE(runUntil([&] { return isAt(loading); }, 30));
+        ASSERT_TRUE(runUntil([&] { return isAt(SceneId::Bataille); }));
+    }
+}
+
+} // namespace
+} // namespace vb::test

@@ -1,0 +1,172 @@
+#include "level/survie/LevelSurvie.h"
+
+#include "interface/modal/SpecificPopup.h"
+#include "level/hud/EndGamePopup.h"
+#include "play/action/GotoEatAction.h"
+#include "play/machine/ItemSurvie.h"
+#include "support/FightTest.h"
+
+namespace vb::test {
+namespace {
+
+class LevelSurvieTest : public FightTest {
+protected:
+    LevelSurvieTest() { fight.recruit(AbilityId::attack(kBarka, 1)); }
+
+    /// Two sandwiches for Crunch. It returns when the first is served.
+    void open(const std::string& enemies, int time = 60)
+    {
+        fight.openSurvival(fmt::format(
+            R"(<mode synapse_min="12" synapse_max="12"><level bg_asset="garden_b" time="{}"><part xp_value="25">
+                 <wave cooldown_duration="1">{}</wave>
+                 <objects cooldown_duration="1"><object id="itemFood_crunch"/><object id="itemFood_crunch"/></objects>
+               </part></level></mode>)",
+            time, enemies));
+        runUntil([&] { return find<SpecificPopup>(); });
+        tapImage("btnClose.png");
+        serve();
+    }
+
+    /// With robots that come too late to matter.
+    void openQuietly(int time = 60) { open(enemy("vt_1", 4, 900) + enemy("vt_1", 6, 900), time); }
+
+    /// Waits for the next helping, and moves it clear of everybody.
+    void serve()
+    {
+        runUntil([&] { return food() && !food()->isEaten(); });
+        food()->setPosition({800, 500 + 100.0F * static_cast<float>(level().itemsEaten())});
+    }
+
+    ItemSurvie* food() const
+    {
+        const auto items = machines().list<ItemSurvie>();
+        return items.empty() ? nullptr : items.front();
+    }
+
+    LevelSurvie& level() const { return static_cast<LevelSurvie&>(fight.level()); }
+    bool await(std::string_view clip)
+    {
+        return runUntil([&] { return crunch().isPlaying(clip); });
+    }
+};
+
+TEST_F(LevelSurvieTest, TheFirstSurvivalIsWonByTouches)
+{
+    fight.open({1, 4});
+    EXPECT_TRUE(fight.playUntil([&] { return showsText(text("start_survie_crunch")); }));
+    EXPECT_TRUE(fight.playUntil([&] { return find<TutoPopup>(); }));
+    EXPECT_TRUE(fight.playUntil([&] { return showsText(text("end_survie_crunch")); }));
+    EXPECT_TRUE(machines().listAlive<VaskTracker>().empty());
+    ASSERT_TRUE(fight.playUntil([&] { return find<EndGamePopup>(); }));
+    tapImage("btnClose.png");
+    EXPECT_TRUE(runUntil([&] { return isAt(SceneId::LevelSelect); }));
+
+    EXPECT_EQ(timesPlayed("gulp"), 5);
+    EXPECT_GE(save.getLevel({1, 4})->best, 2);
+    EXPECT_TRUE(save.getLevel({1, 5})->unlocked);
+    EXPECT_GE(save.getSynapses(), 25);
+    EXPECT_EQ(save.getVaskBimble(kBarka)->xp, 45);
+    EXPECT_EQ(save.getAbility(AbilityId::attack(kCrunch, 1))->xp, 0);
+}
+
+TEST_F(LevelSurvieTest, OnlyItsCreatureEatsAHelpingWhichHealsAndCountsOnce)
+{
+    openQuietly();
+    fight.drag(fight.creature(kBarka), *food());
+    EXPECT_FALSE(fight.creature(kBarka).isDoing<GotoEatAction>());
+
+    crunch().loseHp(20);
+    fight.drag(crunch(), *food());
+    ItemSurvie& helping = *food();
+    helping.eaten.bind(stage, [&] { crunch().gotoItemSurvie(helping); });
+    runUntil([&] { return level().itemsEaten() > 0; });
+    seconds(3);
+    EXPECT_EQ(level().itemsEaten(), 1);
+    EXPECT_EQ(crunch().hp(), 35);
+}
+
+TEST_F(LevelSurvieTest, ACreaturePushedWhileEatingGoesOn)
+{
+    openQuietly();
+    VaskTracker& bully = dummy({100, 400});
+    fight.tap(*food());
+    await("eat_begin");
+    afflict(crunch(), EffectType::Repel, 16, 0, &bully);
+    ASSERT_TRUE(await("eat_end"));
+    EXPECT_EQ(crunch().position(), (Vector2D{800, 500}));
+
+    afflict(crunch(), EffectType::Repel, 16, 0, &bully);
+    EXPECT_TRUE(runUntil([&] { return crunch().isPlaying("idle") && !crunch().isDoing<GotoEatAction>(); }, 30));
+    EXPECT_EQ(level().itemsEaten(), 1);
+}
+
+TEST_F(LevelSurvieTest, IsLostWithItsCreatureWhoCannotBeSentToEatAnyMore)
+{
+    openQuietly();
+    crunch().die();
+    fight.tap(*food());
+    EXPECT_EQ(crunch().nbActions(), 1U);
+    ASSERT_TRUE(runUntil([&] { return showsText(text("defeat_ko_crunch")); }));
+    EXPECT_FALSE(fight.creature(kBarka).isAlive());
+
+    kit.core.scheduler.start();
+    seconds(70);
+    EXPECT_EQ(findAll<PausePopup>().size(), 1U);
+    tapImage("btnlevelselect_en.png");
+    EXPECT_TRUE(runUntil([&] { return isAt(SceneId::LevelSelect); }));
+}
+
+TEST_F(LevelSurvieTest, TheClockCountsFramesOfPlayAndRunsOut)
+{
+    fight.open({1, 4});
+    fight.playUntil([&] { return level().timeLeft() == 74; });
+    for (int i = 0; i < 30; ++i)
+        frame(3 * kFrameMs);
+    EXPECT_TRUE(showsText("1:13"));
+    pressBackKey();
+    seconds(5);
+    tapImage("btnresume_en.png");
+    EXPECT_EQ(level().timeLeft(), 73);
+
+    for (VaskBimble* creature : level().creatures())
+        creature->invincible = true;
+    ASSERT_TRUE(runUntil([&] { return showsText(text("defeat_time_crunch")); }, 74 * kFramesPerSecond));
+    EXPECT_TRUE(showsText("0:00"));
+    tapImage("btnrestart_en.png");
+    EXPECT_TRUE(runUntil([&] { return isAt(SceneId::Loading); }));
+    EXPECT_TRUE(runUntil([&] { return isAt(SceneId::Survie); }));
+    EXPECT_TRUE(showsText("1:15"));
+}
+
+TEST_F(LevelSurvieTest, NothingThatLingersSpoilsAWin)
+{
+    openQuietly();
+    fight.tap(*food());
+    await("eat_end");
+    serve();
+    fight.tap(*food());
+    await("eat_begin");
+    afflict(fight.creature(kBarka), EffectType::Confuse, 0, 1);
+    afflict(crunch(), EffectType::Drain, 1000);
+
+    ASSERT_TRUE(fight.playUntil([&] { return find<EndGamePopup>(); }, 20));
+    EXPECT_FALSE(crunch().isAlive());
+    EXPECT_EQ(find<PausePopup>(), nullptr);
+    EXPECT_EQ(save.getSynapses(), 12);
+}
+
+TEST_F(LevelSurvieTest, WavesComeRoundWhenOneRobotIsLeftAndNeverWhileOneIsWaiting)
+{
+    open(enemy("vt_10"));
+    const auto robots = [&] { return machines().listAlive<VaskTracker>(); };
+    seconds(3);
+    EXPECT_EQ(robots().size(), 2U) << "the wave of one, and the next that it called at once";
+
+    robots().front()->die();
+    seconds(3);
+    EXPECT_EQ(robots().size(), 2U);
+    EXPECT_EQ(level().verdict(), Verdict::Undecided);
+}
+
+} // namespace
+} // namespace vb::test
