@@ -76,20 +76,20 @@ TEST_F(LevelDescriptionTest, ReadsEachMode)
 
 TEST_F(LevelDescriptionTest, NamesTheFileLineAndAttributeOfAMistake)
 {
-    expectRefused<BattleDescription>(
-        kBattle, {
-                     {R"(synapse_max="9")", R"(synapse_max="4")", "a.xml:1.*synapse_max"},
-                     {"garden_a", "moon", "a.xml:2.*bg_asset.*moon.jpg"},
-                     {"yellow", "pink", "a.xml:2.*syn_color"},
-                     {R"(tuto="2")", R"(tuto="40")", "a.xml:3.*tuto"},
-                     {"vrb_vt_2", "vrb_vt_99", "a.xml:3.*vrb"},
-                     {R"(name="vt_2")", R"(name="vt_99")", "a.xml:4.*name.*No machine for vt_99"},
-                     {R"(position="6")", R"(position="7")", "a.xml:4.*position"},
-                     {R"("0.5")", R"("-1")", "a.xml:4.*spawn_delay"},
-                     {R"(<enemy name="vt_1")", R"(<ennemy name="vt_1")", "a.xml:5.*ennemy"},
-                     {R"(<enemy name="vt_3" position="2" spawn_delay="0"/>)", "", "a.xml:6.*enemy"},
-                     {"</level>", R"(<part xp_value="1"/></level>)", "a.xml:2.*3 <part>"},
-                 });
+    expectRefused<BattleDescription>(kBattle,
+                                     {
+                                         {R"(synapse_max="9")", R"(synapse_max="4")", "a.xml:1.*synapse_max"},
+                                         {"garden_a", "moon", "a.xml:2.*bg_asset.*moon.jpg"},
+                                         {"yellow", "pink", "a.xml:2.*syn_color"},
+                                         {R"(tuto="2")", R"(tuto="40")", "a.xml:3.*tuto"},
+                                         {"vrb_vt_2", "vrb_vt_99", "a.xml:3.*vrb"},
+                                         {R"(name="vt_2")", R"(name="vt_99")", "a.xml:4.*name.*No machine for vt_99"},
+                                         {R"(position="6")", R"(position="7")", "a.xml:4.*position"},
+                                         {R"("0.5")", R"("-1")", "a.xml:4.*spawn_delay"},
+                                         {R"(<enemy name="vt_1")", R"(<ennemy name="vt_1")", "a.xml:5.*ennemy"},
+                                         {R"(<enemy name="vt_3" position="2" spawn_delay="0"/>)", "", "a.xml:6.*enemy"},
+                                         {"</level>", R"(<part xp_value="1"/></level>)", "a.xml:2.*3 <part>"},
+                                     });
     expectRefused<SurvivalDescription>(kSurvival, {
                                                       {R"( time="60")", "", "a.xml:2.*time"},
                                                       {"itemFood_barka", "itemFood_chang", "a.xml:4.*id"},

@@ -77,7 +77,8 @@ TEST_F(EffectsTest, AnEffectThatAlwaysFailsNeverTakes)
 TEST_F(EffectsTest, AbsorbingHealsTheAttackerAndHealingStopsAtFullAndAtDeath)
 {
     crunch().loseHp(30);
-    robot.receiveAtk({crunch(), 10, EffectRecord{.target_type = TargetType::Self, .effect_type = Absorb, .effect_value = 0.25}});
+    robot.receiveAtk(
+        {crunch(), 10, EffectRecord{.target_type = TargetType::Self, .effect_type = Absorb, .effect_value = 0.25}});
     EXPECT_EQ(crunch().hp(), 23);
     afflict(crunch(), Heal, 0.75);
     EXPECT_EQ(crunch().hp(), crunch().hp_value());

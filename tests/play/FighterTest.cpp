@@ -249,8 +249,8 @@ TEST_P(RobotTest, ClosesInShootsFlinchesAndFallsWithNoClipMissing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Attackers, RobotTest,
-                         testing::Values("vt_1", "vt_2", "vt_3", "vt_4", "vt_5", "vt_5b", "vt_6", "vt_7", "vt_7b", "vt_8",
-                                         "vt_9", "vt_10", "vt_11", "vt_12", "vt_13"),
+                         testing::Values("vt_1", "vt_2", "vt_3", "vt_4", "vt_5", "vt_5b", "vt_6", "vt_7", "vt_7b",
+                                         "vt_8", "vt_9", "vt_10", "vt_11", "vt_12", "vt_13"),
                          [](const auto& each) { return each.param; });
 
 } // namespace

@@ -68,8 +68,8 @@ void Fight::openEmptyField()
     for (int i = 0; i < kRobotsNeverSent; ++i)
         robots += R"(<enemy name="vt_1" position="1" spawn_delay="0"/>)";
     const auto part = fmt::format(R"(<part xp_value="0"><wave cooldown_duration="1e6">{}</wave></part>)", robots);
-    openBattle(fmt::format(R"(<mode synapse_min="0" synapse_max="0"><level bg_asset="garden_a">{0}{0}{0}</level></mode>)",
-                           part));
+    openBattle(fmt::format(
+        R"(<mode synapse_min="0" synapse_max="0"><level bg_asset="garden_a">{0}{0}{0}</level></mode>)", part));
     m_game.runUntil([&] {
         return level().state() == StateId::Game &&
                std::ranges::all_of(level().creatures(), &ActionMachine::isDoing<IdleAction>);
@@ -147,7 +147,7 @@ void Fight::takeTurn()
     const auto robots = machines.listAlive<VaskTracker>();
     const auto idle = std::ranges::find_if(creatures, &ActionMachine::isDoing<IdleAction>);
     if (!food.empty() && !creature(food.front()->linkedVB()).isDoing<GotoEatAction>())
-        tap(*food.front());
+        drag(creature(food.front()->linkedVB()), *food.front());
     else if (!scrap.empty())
         tap(*scrap.front());
     else if (!robots.empty() && robots.front()->hasEntered() && idle != creatures.end())

@@ -35,7 +35,7 @@ public:
     void drag(const Machine& from, Vector2D point);
 
     /// Plays as a beginner would until the condition holds, and tells whether it did in time: closes the popups that
-    /// stop play, taps food and scrap, and sends whoever is idle after a robot.
+    /// stop play, fetches food, taps scrap, and sends whoever is idle after a robot.
     bool playUntil(const std::function<bool()>& condition, int mostSeconds = 300);
 
 private:

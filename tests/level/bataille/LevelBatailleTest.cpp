@@ -17,8 +17,8 @@ protected:
     {
         const auto part = fmt::format(R"(<part xp_value="20"><wave cooldown_duration="1">{}</wave></part>)", enemies);
         fight.openBattle(
-            fmt::format(R"(<mode synapse_min="33" synapse_max="33"><level bg_asset="garden_a">{0}{0}{0}</level></mode>)",
-                        part),
+            fmt::format(
+                R"(<mode synapse_min="33" synapse_max="33"><level bg_asset="garden_a">{0}{0}{0}</level></mode>)", part),
             id);
     }
 
