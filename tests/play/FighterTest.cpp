@@ -43,6 +43,18 @@ TEST_F(FighterTest, AnIdleCreatureTakesOnTheNearestRobotInRangeAndThenTheNext)
     EXPECT_TRUE(crunch().isDoing<IdleAction>());
 }
 
+TEST_F(FighterTest, ATargetChosenDuringAChaseIsNotForgotten)
+{
+    VaskTracker& chosen = dummy(beside(-150));
+    VaskTracker& chased = dummy(beside(400), "vt_2");
+    runUntil([&] { return crunch().isDoing<AttackEndAction>(); });
+    crunch().gotoTarget(chased);
+    crunch().gotoTarget(chosen);
+    runUntil([&] { return !chased.isAlive(); });
+    const double hp = chosen.hp();
+    EXPECT_TRUE(runUntil([&] { return chosen.hp() < hp; }, 150));
+}
+
 TEST_F(FighterTest, SlownessAndHasteBothLengthenTheCooldown)
 {
     dummy(beside(120));
@@ -95,7 +107,7 @@ TEST_F(FighterTest, ARobotHeldUpOnItsWayInStillGetsItsRange)
 {
     for (const EffectType hindrance : {Stun, Confuse}) {
         VaskTracker& robot = fight.level().spawnEnnemy(*MachineFactory::findRobot("vt_2"), {1124, 488});
-        robot.enter({974, 488}, 1);
+        robot.enter({974, 488});
         afflict(robot, hindrance, 0, 6);
         EXPECT_TRUE(runUntil([&] { return robot.isDoing<AttackAction>() && robot.hasEntered(); }, 400));
         robot.die();

@@ -69,7 +69,9 @@ void Fight::openEmptyField()
         robots += R"(<enemy name="vt_1" position="1" spawn_delay="0"/>)";
     const auto part = fmt::format(R"(<part xp_value="0"><wave cooldown_duration="1e6">{}</wave></part>)", robots);
     openBattle(fmt::format(
-        R"(<mode synapse_min="0" synapse_max="0"><level bg_asset="garden_a">{0}{0}{0}</level></mode>)", part));
+        R"(<mode synapse_min="0" synapse_max="0">
+                         <level bg_asset="garden_a" syn_color="black">{0}{0}{0}</level></mode>)",
+        part));
     m_game.runUntil([&] {
         return level().state() == StateId::Game &&
                std::ranges::all_of(level().creatures(), &ActionMachine::isDoing<IdleAction>);

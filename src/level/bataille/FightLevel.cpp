@@ -67,9 +67,9 @@ VaskBimble& FightLevel::spawnCreature(CreatureId creature, Vector2D at)
     return added;
 }
 
-VaskTracker& FightLevel::spawnEnnemy(const RobotEntry& kind, Vector2D at)
+VaskTracker& FightLevel::spawnEnnemy(const RobotEntry& kind, Vector2D at, int number)
 {
-    VtData data = kit().data.vtDataAccessor.getVtData(0, std::string(kind.figure.name));
+    VtData data = kit().data.vtDataAccessor.getVtData(number, std::string(kind.figure.name));
     // Whoever is still learning to play must not lose for it.
     if (id() == kFirstLevel)
         data.str_value = 1;

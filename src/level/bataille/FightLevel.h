@@ -25,7 +25,9 @@ public:
     void selectVB(VaskBimble& creature);
 
     VaskBimble& spawnCreature(CreatureId creature, Vector2D at);
-    VaskTracker& spawnEnnemy(const RobotEntry& kind, Vector2D at);
+
+    /// `number` is its place in its wave.
+    VaskTracker& spawnEnnemy(const RobotEntry& kind, Vector2D at, int number = 1);
 
     /// Fades all the scrap away.
     void clearScrap();

@@ -13,6 +13,7 @@ void DeadAction::onBegin()
     arena.countKill();
     m_leavesScrap =
         !arena.isLastWaveCleared() && m_machine.kit().platform.random.between(1, 100) <= m_machine.data().scrap_chance;
+    m_machine.hideHpBar();
     m_machine.kit().audioManager.playSFX("sfx/vt_death");
     const AnimList& clips = m_machine.animList();
     m_machine.anim().play(*this, m_leavesScrap ? clips.lose_scrap : clips.lose, {.onComplete = [this] { complete(); }});

@@ -11,7 +11,7 @@
 namespace vb {
 namespace {
 
-/// The one defence that acts on the robots. Nothing harms Ooble while it draws its long breath.
+/// The one defence that acts on the robots. Nothing harms Ooble while it babbles.
 constexpr AbilityId kGibberish = AbilityId::defence(CreatureId::Ooble, 1);
 
 } // namespace

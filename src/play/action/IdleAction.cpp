@@ -8,7 +8,7 @@ IdleAction::IdleAction(ActionMachine& machine) : ActionOf(machine), m_fighter(dy
 
 void IdleAction::collisionChange(CollisionPhase phase, Personnage& other)
 {
-    if (phase == CollisionPhase::Began && isFreeToFight())
+    if (phase == CollisionPhase::Began && isFighter() && !m_fighter->target())
         m_fighter->tryMove(other);
 }
 
@@ -20,13 +20,18 @@ void IdleAction::onResume()
 
 void IdleAction::tick()
 {
-    if (isFreeToFight())
-        m_fighter->determineNewTarget();
+    if (!isFighter())
+        return;
+    // A target chosen while it was busy with another is still to be dealt with.
+    if (Personnage* target = m_fighter->target(); target && target->isAlive())
+        return m_fighter->resumeFight(target);
+    m_fighter->dropTarget();
+    m_fighter->determineNewTarget();
 }
 
-bool IdleAction::isFreeToFight() const
+bool IdleAction::isFighter() const
 {
-    return m_fighter && m_fighter->isAlive() && !m_fighter->target();
+    return m_fighter && m_fighter->isAlive();
 }
 
 } // namespace vb

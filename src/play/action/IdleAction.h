@@ -14,7 +14,7 @@ public:
 private:
     void onResume() override;
     void tick() override;
-    bool isFreeToFight() const;
+    bool isFighter() const;
 
     Personnage* m_fighter;
 };

@@ -65,7 +65,7 @@ constexpr std::array kRobots{
     robot("vt_11", "vasktracker11", {0.95F, {180, 305}, 160, {17, -247}, {175, -175}}, flying("scrap2", 620, 1.2F), Aura::OnGround),
     robot("vt_12", "vasktracker12", {1,     {125, 135},  60, {14,  -90}, { 28,  -88}}, flying("laser", 700, 0.9F)),
     robot("vt_13", "vasktracker13", {1.25F, {215, 230}, 102, {24, -153}, { 48, -150}}, flying("laser", 760, 1.5F), Aura::OnGround),
-    robot("vt_14", "vasktracker14", {1,     {145, 170},  88, {17,  -94}, { 60, -104}}, flying("aimant_metal", 520, 0.8F)),
+    robot("vt_14", "vasktracker14", {1,     {145, 170},  88, {17,  -94}, { 60, -104}}, flying("slime01", 520, 0.7F)),
 };
 // clang-format on
 

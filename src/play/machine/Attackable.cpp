@@ -13,6 +13,8 @@ namespace {
 constexpr int kHealingTicks = 30;
 constexpr TextStyle kFloatingText{
     .font = kAcmeVB, .size = 30, .color = kWhite, .box = {120, 50}, .align = TextAlign::Center};
+constexpr Color kShadow{50, 30, 45}; ///< White alone is lost against a bright sky.
+constexpr Vector2D kShadowOffset{1.5F, 2};
 constexpr float kTextRise = 100;
 constexpr double kTextMs = 1000;
 
@@ -80,7 +82,9 @@ void Attackable::showHealing()
 
 void Attackable::floatText(std::string text)
 {
-    Text& word = overlay().addText(std::move(text), kFloatingText, {0, -kind().maxHeight});
+    Group& word = overlay().addGroup({0, -kind().maxHeight});
+    word.addText(text, kFloatingText, kShadowOffset).setColor(kShadow);
+    word.addText(std::move(text), kFloatingText);
     kit().platform.tweens.to(
         word, {.time = kTextMs, .y = word.y - kTextRise, .alpha = 0, .onComplete = [&word] { word.removeSelf(); }});
 }

@@ -48,6 +48,8 @@ public:
     StatusMarks& marks() { return m_marks; }
     const StatusMarks& marks() const { return m_marks; }
 
+    void hideHpBar();
+
     /// Shows the healing mark for a moment.
     void showHealing();
 
@@ -67,7 +69,6 @@ protected:
 
     /// The life bar shows from the first call on.
     void setHitPoints(double hp, double maximum);
-    void hideHpBar();
 
     virtual void onStruckBy(Attackable& /*attacker*/) {}
 

@@ -32,8 +32,6 @@ public:
     void standDown();
     void backToFight();
 
-    using Personnage::hideHpBar;
-
     void becomeConfused() override;
     void comeToSenses() override;
 

@@ -35,6 +35,7 @@ std::vector<Mark> marksOf(Aura aura)
 VaskTracker::VaskTracker(Arena& arena, const RobotEntry& entry, const VtData& data, Vector2D at)
     : Personnage(arena, entry.figure, at, Faction::Robots, data), m_entry(entry), m_data(data)
 {
+    soundId = data.id;
     noSound = true;
     createHittableBody();
     enableControls();
@@ -43,9 +44,8 @@ VaskTracker::VaskTracker(Arena& arena, const RobotEntry& entry, const VtData& da
         marks().addEffectFX(mark);
 }
 
-void VaskTracker::enter(Vector2D arrival, int number)
+void VaskTracker::enter(Vector2D arrival)
 {
-    soundId = number;
     kit().audioManager.playSFX(walkSound(), {.soundId = soundId});
     addAction<GotoAction>(Priority::kWalkIn, arrival, Gait{.boost = kEntryBoost});
     addAction<EnablePhysicAction>(Priority::kArrival);

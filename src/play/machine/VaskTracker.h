@@ -13,8 +13,8 @@ public:
 
     const VtData& data() const { return m_data; }
 
-    /// Hurries to that point, where it takes up the fight. `number` tells its sounds from its fellows'.
-    void enter(Vector2D arrival, int number);
+    /// Hurries to that point, where it takes up the fight.
+    void enter(Vector2D arrival);
 
     void tryMove(Personnage& other) override;
     void determineNewTarget() override;

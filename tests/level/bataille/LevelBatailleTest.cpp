@@ -243,5 +243,42 @@ TEST_F(LevelBatailleTest, EveryThirdRestartShowsAHint)
     }
 }
 
+/// Any team against any robots, with a finger that also strays all over the field and its buttons.
+class BrawlTest : public LevelBatailleTest, public testing::WithParamInterface<int> {};
+
+TEST_P(BrawlTest, AlwaysComesToAVerdict)
+{
+    constexpr std::array kRobots{"vt_1",  "vt_2", "vt_3",  "vt_4",  "vt_5b", "vt_6",
+                                 "vt_7b", "vt_8", "vt_10", "vt_12", "vt_13", "vt_14"};
+    Random dice(GetParam());
+    for (const CreatureId creature : kCreatures) {
+        fight.recruit(AbilityId::attack(creature, dice.between(1, 4)));
+        fight.recruit(AbilityId::defence(creature, dice.between(1, 2)));
+        game.data.vbDataController.updateVbXp(creature, 5000);
+    }
+    kit.purse.add(500);
+    for (const LevelId bringingAGadget : {LevelId{2, 4}, LevelId{3, 4}})
+        save.getNewUnlockedGadget(bringingAGadget);
+    std::string enemies;
+    for (int position = 1; position <= WaveEnemy::kPositions; ++position)
+        enemies += enemy(kRobots[dice.between(0, kRobots.size() - 1)], position, position / 2.0);
+    open(enemies);
+
+    const auto isOver = [&] { return find<EndGamePopup>() || fight.level().verdict() == Verdict::Lost; };
+    const auto anywhere = [&] {
+        return Vector2D{static_cast<float>(dice.between(0, 1023)), static_cast<float>(dice.between(250, 767))};
+    };
+    for (int second = 0; second < 600 && !fight.playUntil(isOver, 1); ++second) {
+        tap(dice.between(0, 1) ? fight.level().hud().defenceButton()
+                               : fight.level().hud().gadgetButton(kGadgets[dice.between(0, 2)]));
+        const Vector2D from = anywhere();
+        if (!isOver())
+            drag(from, anywhere(), 3);
+    }
+    EXPECT_TRUE(isOver());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BrawlTest, testing::Range(1, 6));
+
 } // namespace
 } // namespace vb::test

@@ -35,7 +35,7 @@ void VTEntry::enter()
             if (level.verdict() != Verdict::Undecided)
                 return;
             const auto [start, arrival] = level.layout().robotEntry(enemy.position);
-            level.spawnEnnemy(*enemy.kind, start).enter(arrival, number);
+            level.spawnEnnemy(*enemy.kind, start, number).enter(arrival);
         };
         m_level.kit().core.scheduler.callLater(m_level, enemy.spawn_delay * Scheduler::frame_per_tick, spawn);
     }
