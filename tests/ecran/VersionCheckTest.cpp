@@ -107,6 +107,7 @@ TEST_F(VersionCheck, AnAnswerThatComesWhileTheHomeScreenSlidesAwayIsDropped)
     run->game.core.scheduler.add(*run->platform.scenes.current(), [&] { ++ticks; });
 
     awaitAnswer();
+    run->frames(2);
     EXPECT_THAT(server.requests(), testing::SizeIs(1));
     EXPECT_FALSE(showsAlert());
     EXPECT_GT(ticks, 0) << "the map's clock was reset";

@@ -11,9 +11,10 @@ constexpr Size kBadgeSize{64, 54};
 constexpr Vector2D kBadgePlace{-25, 30};
 
 constexpr float kLabelSize = 50;
-constexpr Vector2D kLabelShadowPlace{-61, -66};
 constexpr Vector2D kLabelPlace{-65, -70};
 constexpr Color kLabelColor{79, 79, 79};
+/// White copies under the label: a shadow, and a rim that keeps it readable on the night maps.
+constexpr Vector2D kLabelCopies[] = {{4, 4}, {-2, -2}, {2, -2}, {-2, 2}, {4, 1}, {1, 4}};
 
 constexpr float kSpinStartScale = 0.1F;
 constexpr float kSpinStartRotation = -720;
@@ -80,7 +81,8 @@ void LevelButton::hardLock()
 void LevelButton::addLabel()
 {
     const std::string label = fmt::format(" {}", m_state.id.number);
-    addText(label, {kKomikaTitle, kLabelSize, kWhite}, kLabelShadowPlace, ReferencePoint::TopLeft);
+    for (const Vector2D offset : kLabelCopies)
+        addText(label, {kKomikaTitle, kLabelSize, kWhite}, kLabelPlace + offset, ReferencePoint::TopLeft);
     addText(label, {kKomikaTitle, kLabelSize, kLabelColor}, kLabelPlace, ReferencePoint::TopLeft);
 }
 
