@@ -24,21 +24,10 @@ struct Statistics {
 };
 
 /// What creatures and robots share, so that one kind of machine can fight with either.
-/// Each machine has its own copy, whose live values `hp`, `spd` and `str` change in play.
 struct FighterData : Statistics {
-    double hp = 0;
-    double spd = 0;
-    double str = 0;
     AbilityStats atk;
 
-    /// Also puts the live values back to these.
-    void setStatistics(const Statistics& statistics)
-    {
-        Statistics::operator=(statistics);
-        hp = hp_value;
-        spd = spd_value;
-        str = str_value;
-    }
+    void setStatistics(const Statistics& statistics) { Statistics::operator=(statistics); }
 };
 
 /// A creature at its present level, with its equipped abilities at their present mastery.

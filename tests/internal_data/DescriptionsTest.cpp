@@ -39,7 +39,7 @@ TEST(VtDataAccessorTest, ARobotIsBuiltFromItsLevelAndItsLastAttack)
         </any></trackers>)",
                                                "fixture"));
     const VtData robot = robots.getVtData(7, "vt_1", 2);
-    EXPECT_EQ(std::tuple(robot.id, robot.hp, robot.spd, robot.str), std::tuple(7, 45, 75, 4));
+    EXPECT_EQ(std::tuple(robot.id, robot.hp_value, robot.spd_value, robot.str_value), std::tuple(7, 45, 75, 4));
     EXPECT_EQ(std::tuple(robot.scrap_chance, robot.scrap_value, robot.changeTargetAtk, robot.changeTargetTime),
               std::tuple(35, 6, 3, 0));
     const AbilityStats& atk = robot.atk;

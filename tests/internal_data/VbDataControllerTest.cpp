@@ -71,7 +71,7 @@ TEST_F(VbDataControllerTest, ExperienceMovesTheBarAndRaisesTheStatistics)
         EXPECT_DOUBLE_EQ(creatures.updateVbXp(Crunch, gain), movement);
         EXPECT_EQ(crunch.lvl, level);
         EXPECT_EQ(crunch.hp_value, 10 * level);
-        EXPECT_EQ(crunch.hp, 10 * level);
+        EXPECT_EQ(crunch.hp_value, 10 * level);
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F(VbDataControllerTest, NonsenseInTheSaveStillGivesAPlayableCreature)
         sql(fmt::format("UPDATE VaskBimbles SET xp = -4, currentAtk = '{}' WHERE vb_id = 'vb_1'", attack));
         creatures.populateVbData();
         EXPECT_EQ(crunch.currentAtk, kWool) << attack;
-        EXPECT_EQ(crunch.hp, 10);
+        EXPECT_EQ(crunch.hp_value, 10);
     }
     EXPECT_EQ(save.getAllVaskBimbles().size(), 2);
     EXPECT_EQ(save.getLastLevelId(), (LevelId{1, 2}));

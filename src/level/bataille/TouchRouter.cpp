@@ -35,16 +35,14 @@ void TouchRouter::forgetEarlierHits(const TouchEvent& event)
 bool TouchRouter::touch(const TouchEvent& event)
 {
     forgetEarlierHits(event);
+    m_dragPoint = m_layout.keepInside(m_background.toScreen().inverse()(event.position));
     if (offer(event.phase) == Answer::Consumed)
         return true;
-    m_dragPoint = m_layout.keepInside(m_background.toScreen().inverse()(event.position));
     if (m_touchedMachine && event.phase == TouchPhase::Moved) {
-        m_overMachine = nullptr;
+        m_overMachine = {};
         m_isDrawn = true;
     } else if (m_touchedMachine && event.isOver()) {
-        m_touchedMachine->gotoPoint(m_dragPoint);
-        m_background.hideTarget(Look::Neutral, m_dragPoint);
-        release();
+        drop();
     }
     return false;
 }
@@ -67,11 +65,7 @@ TouchRouter::Answer TouchRouter::offer(TouchPhase phase, ItemSurvie& food)
     if (phase == TouchPhase::Began) {
         m_foodPressed = m_level.kit().core.scheduler.tick();
     } else if (m_touchedMachine && m_touchedMachine->id() == food.linkedVB()) {
-        const Handle<VaskBimble> eater = m_touchedMachine;
-        const Answer answer = dragOnto(phase, food, Look::Neutral);
-        if (answer == Answer::Taken)
-            eater->gotoItemSurvie(food);
-        return answer;
+        return dragOnto(phase, {food, Look::Neutral, [&food](VaskBimble& eater) { eater.gotoItemSurvie(food); }});
     } else if (!m_touchedMachine && phase == TouchPhase::Ended && isWithin(kTapTicks, m_foodPressed)) {
         tapFood(food);
         return Answer::Consumed;
@@ -83,7 +77,7 @@ TouchRouter::Answer TouchRouter::offer(TouchPhase phase, VaskBimble& creature)
 {
     if (phase == TouchPhase::Began) {
         m_touchedMachine = creature;
-        m_overMachine = nullptr;
+        m_overMachine = {};
         m_creaturePressed = m_level.kit().core.scheduler.tick();
         m_touchDragged = false;
         // The drag must go on over any button that it crosses.
@@ -102,11 +96,8 @@ TouchRouter::Answer TouchRouter::offer(TouchPhase phase, VaskTracker& robot)
 {
     if (phase == TouchPhase::Began) {
         m_robotPressed = m_level.kit().core.scheduler.tick();
-    } else if (const Handle<VaskBimble> attacker = m_touchedMachine) {
-        const Answer answer = dragOnto(phase, robot, Look::Attack);
-        if (answer == Answer::Taken)
-            attacker->gotoTarget(robot);
-        return answer;
+    } else if (m_touchedMachine) {
+        return dragOnto(phase, {robot, Look::Attack, [&robot](VaskBimble& attacker) { attacker.gotoTarget(robot); }});
     } else if (phase == TouchPhase::Ended && isWithin(kTapTicks, m_robotPressed)) {
         tapRobot(robot);
         return Answer::Consumed;
@@ -114,19 +105,25 @@ TouchRouter::Answer TouchRouter::offer(TouchPhase phase, VaskTracker& robot)
     return Answer::Pass;
 }
 
-/// Taken means that the creature has been dropped on the goal, and let go.
-TouchRouter::Answer TouchRouter::dragOnto(TouchPhase phase, const Machine& goal, Look look)
+TouchRouter::Answer TouchRouter::dragOnto(TouchPhase phase, Goal goal)
 {
-    if (phase == TouchPhase::Moved) {
-        m_overMachine = goal;
-        m_overLook = look;
-        return Answer::Consumed;
+    m_isDrawn = true;
+    if (phase == TouchPhase::Moved || !m_overMachine.isThere())
+        m_overMachine = std::move(goal);
+    return phase == TouchPhase::Moved ? Answer::Consumed : Answer::Taken;
+}
+
+// It does what the path shows, even when the robot has walked out from under a finger that was holding still.
+void TouchRouter::drop()
+{
+    if (m_overMachine.isThere()) {
+        m_overMachine.send(*m_touchedMachine);
+        m_background.hideTarget(m_overMachine.look, *m_overMachine.machine);
+    } else {
+        m_touchedMachine->gotoPoint(m_dragPoint);
+        m_background.hideTarget(Look::Neutral, m_dragPoint);
     }
-    if (m_overMachine && m_overMachine != &goal && m_overMachine->enabledControl())
-        return Answer::Pass;
-    m_background.hideTarget(look, goal);
     release();
-    return Answer::Taken;
 }
 
 void TouchRouter::tapFood(ItemSurvie& food)
@@ -148,7 +145,7 @@ void TouchRouter::tapRobot(VaskTracker& robot)
 void TouchRouter::release()
 {
     m_touchedMachine = nullptr;
-    m_overMachine = nullptr;
+    m_overMachine = {};
     m_isDrawn = false;
     m_level.kit().core.touchInteraction.stopPropagation = true;
 }
@@ -165,10 +162,10 @@ void TouchRouter::tick()
         m_background.cancelTarget();
         release();
     }
-    const bool isDrawn = m_touchedMachine && m_isDrawn;
-    const Look look = isDrawn && m_overMachine && m_overMachine->enabledControl() ? m_overLook : Look::Neutral;
-    if (isDrawn)
-        m_background.showTarget(m_touchedMachine->position(), m_overMachine ? m_overMachine->position() : m_dragPoint,
+    const bool hasGoal = m_overMachine.isThere();
+    const Look look = hasGoal ? m_overMachine.look : Look::Neutral;
+    if (m_touchedMachine && m_isDrawn)
+        m_background.showTarget(m_touchedMachine->position(), hasGoal ? m_overMachine.machine->position() : m_dragPoint,
                                 look);
     const VaskBimble* selected = m_level.selectedVB();
     m_background.updateSelector(selected && selected->isAlive() ? selected : nullptr, look);

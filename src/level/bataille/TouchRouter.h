@@ -38,13 +38,23 @@ private:
         Consumed, ///< Nothing more happens.
     };
 
+    /// What the taken creature is being dragged onto.
+    struct Goal {
+        Handle<const Machine> machine;
+        Look look = Look::Neutral;
+        std::function<void(VaskBimble&)> send;
+
+        bool isThere() const { return machine && machine->enabledControl(); }
+    };
+
     void forgetEarlierHits(const TouchEvent& event);
     bool touch(const TouchEvent& event);
     Answer offer(TouchPhase phase);
     Answer offer(TouchPhase phase, ItemSurvie& food);
     Answer offer(TouchPhase phase, VaskBimble& creature);
     Answer offer(TouchPhase phase, VaskTracker& robot);
-    Answer dragOnto(TouchPhase phase, const Machine& goal, Look look);
+    Answer dragOnto(TouchPhase phase, Goal goal);
+    void drop();
     void tapFood(ItemSurvie& food);
     void tapRobot(VaskTracker& robot);
     void release();
@@ -64,8 +74,7 @@ private:
     int m_robotPressed = 0;
 
     Handle<VaskBimble> m_touchedMachine; ///< After a tap it stays taken, until a touch tells it where to go.
-    Handle<const Machine> m_overMachine;
-    Look m_overLook = Look::Neutral;
+    Goal m_overMachine;
     Vector2D m_dragPoint;
     bool m_touchDragged = false; ///< The press on the creature has lasted too long to be a tap.
     bool m_isDrawn = false;

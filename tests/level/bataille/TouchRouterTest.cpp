@@ -42,8 +42,10 @@ TEST_F(TouchRouterTest, ThePathShowsWhatADropWouldDo)
     EXPECT_NE(findImage("path_neutral.png"), nullptr);
     moveTo(robot.hitPoint());
     EXPECT_NE(findImage("path_attack.png"), nullptr);
-    touch(TouchPhase::Ended, robot.hitPoint());
-    EXPECT_EQ(crunch().target(), &robot);
+    const Vector2D finger = robot.hitPoint();
+    robot.setPosition({700, 600});
+    touch(TouchPhase::Ended, finger);
+    EXPECT_EQ(crunch().target(), &robot) << "though it has walked out from under the finger";
     EXPECT_EQ(findImage("path_attack.png"), nullptr);
 }
 
