@@ -5,8 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <regex>
 
 namespace vb {
 namespace {
@@ -40,11 +40,11 @@ std::filesystem::path defaultDataDirectory()
 /// The backgrounds cover the shapes from 4:3 to 16:9. A pixel of slack admits sizes such as 1366x768.
 Size parseSize(const std::string& text)
 {
-    std::smatch numbers;
-    if (!std::regex_match(text, numbers, std::regex(R"((\d{1,6})x(\d{1,6}))")))
+    int width = 0;
+    int height = 0;
+    std::sscanf(text.c_str(), "%6dx%6d", &width, &height);
+    if (text != fmt::format("{}x{}", width, height))
         throw SetupError(fmt::format("--size: \"{}\" is not WIDTHxHEIGHT", text));
-    const int width = std::stoi(numbers[1]);
-    const int height = std::stoi(numbers[2]);
     if (width < kNarrowest || width > kWidest)
         throw SetupError(fmt::format("--size: the width must lie between {} and {}", kNarrowest, kWidest));
     if ((width + 1) * 3 < height * 4 || (width - 1) * 9 > height * 16)
