@@ -1,6 +1,7 @@
 #include "play/action/AttackAction.h"
 #include "play/action/GotoAction.h"
 #include "play/action/Interrupts.h"
+#include "play/machine/HpBar.h"
 #include "support/FightTest.h"
 
 namespace vb::test {
@@ -38,15 +39,16 @@ TEST_F(EffectsTest, SpeedComesBackWhateverTheRounding)
 
 TEST_F(EffectsTest, OneHarmfulAndOneHelpfulEffectRunAtATime)
 {
-    afflict(robot, Weaken, 0.6);
+    const double strength = robot.str();
+    afflict(robot, Weaken, 0.5);
     afflict(robot, Slow, 0.5);
     afflict(robot, Def_up, 0.5);
-    EXPECT_EQ(robot.str(), 3);
+    EXPECT_EQ(robot.str(), std::floor(strength / 2));
     EXPECT_EQ(robot.spd(), robot.spd_value);
     EXPECT_TRUE(robot.marks().shows(Mark::Weaken) && robot.marks().shows(Mark::ShieldOL));
 
     robot.effects().cleanAllEffects();
-    EXPECT_EQ(robot.str(), 6);
+    EXPECT_EQ(robot.str(), strength);
     EXPECT_FALSE(robot.marks().shows(Mark::Weaken) || robot.marks().shows(Mark::ShieldOL));
 }
 
@@ -79,7 +81,7 @@ TEST_F(EffectsTest, AbsorbingHealsTheAttackerAndHealingStopsAtFullAndAtDeath)
     crunch().loseHp(30);
     robot.receiveAtk(
         {crunch(), 10, EffectRecord{.target_type = TargetType::Self, .effect_type = Absorb, .effect_value = 0.25}});
-    EXPECT_EQ(crunch().hp(), 23);
+    EXPECT_EQ(lossOf(crunch()), 27);
     afflict(crunch(), Heal, 0.75);
     EXPECT_EQ(crunch().hp(), crunch().hp_value());
 
@@ -94,7 +96,7 @@ TEST_F(EffectsTest, ADrainBitesEverySecondToItsLastAndCanKill)
     seconds(5);
     EXPECT_EQ(robot.hp(), robot.hp_value() - 6);
 
-    afflict(robot, Drain, 100, 10);
+    afflict(robot, Drain, robot.hp_value() / 2, 10);
     seconds(2.2);
     EXPECT_FALSE(robot.isAlive());
     EXPECT_FALSE(robot.effects().has(Drain));
@@ -102,12 +104,13 @@ TEST_F(EffectsTest, ADrainBitesEverySecondToItsLastAndCanKill)
 
 TEST_F(EffectsTest, TheLifeBarChangesColourAtSixAndThreeTenths)
 {
-    robot.sprite().isVisible = false;
-    for (const auto& [loss, colour] : {std::pair{19, "green"}, {1, "yellow"}, {14, "yellow"}, {1, "red"}}) {
-        crunch().loseHp(loss);
-        EXPECT_NE(findImage(fmt::format("lifeBar_{}.png", colour)), nullptr) << crunch().hp();
+    fight.level().field().gameLayer.isVisible = false;
+    auto& bar = stage.add<HpBar>();
+    for (const auto& [ratio, colour] : {std::pair{0.61, "green"}, {0.6, "yellow"}, {0.31, "yellow"}, {0.3, "red"}}) {
+        bar.setRatio(ratio);
+        EXPECT_NE(findImage(fmt::format("lifeBar_{}.png", colour)), nullptr) << ratio;
     }
-    crunch().loseHp(100);
+    bar.setRatio(0);
     EXPECT_EQ(findImage("lifeBar.png"), nullptr);
 }
 

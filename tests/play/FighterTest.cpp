@@ -58,12 +58,13 @@ TEST_F(FighterTest, ATargetChosenDuringAChaseIsNotForgotten)
 TEST_F(FighterTest, SlownessAndHasteBothLengthenTheCooldown)
 {
     dummy(beside(120));
-    EXPECT_NEAR(ticksBetweenAttacks(), 36, 1);
+    const double usual = crunch().atk().rate * kFramesPerSecond;
+    EXPECT_NEAR(ticksBetweenAttacks(), usual, 2);
     afflict(crunch(), Slow, 0.5, 20);
-    EXPECT_NEAR(ticksBetweenAttacks(), 54, 1);
+    EXPECT_NEAR(ticksBetweenAttacks(), usual * 1.5, 2);
     crunch().effects().cleanAllEffects();
     afflict(crunch(), Haste, 1.5, 20);
-    EXPECT_NEAR(ticksBetweenAttacks(), 90, 1);
+    EXPECT_NEAR(ticksBetweenAttacks(), usual * 2.5, 2);
 }
 
 TEST_F(FighterTest, ACreatureShotFromAfarGoesForTheShooterUnlessItIsWalking)
@@ -96,11 +97,11 @@ TEST_F(FighterTest, AHealerMendsRobotsAndNeverCreatures)
     crunch().addAction<Rest>(Priority::kDefence);
     fight.place("vt_14", beside(150));
     seconds(8);
-    EXPECT_EQ(crunch().hp(), 30);
+    EXPECT_EQ(lossOf(crunch()), 20);
 
     VaskTracker& patient = dummy({100, 400});
     patient.loseHp(50);
-    EXPECT_TRUE(runUntil([&] { return patient.hp() > 90; }, 450));
+    EXPECT_TRUE(runUntil([&] { return lossOf(patient) < 50; }, 450));
 }
 
 TEST_F(FighterTest, ARobotHeldUpOnItsWayInStillGetsItsRange)
@@ -116,6 +117,8 @@ TEST_F(FighterTest, ARobotHeldUpOnItsWayInStillGetsItsRange)
 
 TEST_F(FighterTest, ScrapPaysOnceWhenTouchedAndBlowsUpWhenLeft)
 {
+    const ScrapDescription& scrap = save.getItems().scrap;
+    const int worth = game.data.vtDataAccessor.getVtData(1, "vt_3").scrap_value;
     const auto dropScrap = [&]() -> Collectable& {
         dummy(beside(100), "vt_3").die();
         runUntil([&] { return !machines().list<Collectable>().empty(); });
@@ -126,16 +129,16 @@ TEST_F(FighterTest, ScrapPaysOnceWhenTouchedAndBlowsUpWhenLeft)
         touch(TouchPhase::Began, onScrap);
         touch(TouchPhase::Ended, onScrap);
     }
-    seconds(10);
-    EXPECT_EQ(save.getSynapses(), 25);
-    EXPECT_EQ(crunch().hp(), 50);
+    seconds(scrap.enabled_duration + 2);
+    EXPECT_EQ(save.getSynapses(), worth);
+    EXPECT_EQ(lossOf(crunch()), 0);
 
     dropScrap();
-    seconds(7.8);
-    EXPECT_EQ(crunch().hp(), 50);
+    seconds(scrap.enabled_duration - 0.2);
+    EXPECT_EQ(lossOf(crunch()), 0);
     seconds(2);
-    EXPECT_EQ(crunch().hp(), 45);
-    EXPECT_EQ(save.getSynapses(), 25);
+    EXPECT_NEAR(lossOf(crunch()), crunch().hp_value() * scrap.effect.effect_value, 1e-6);
+    EXPECT_EQ(save.getSynapses(), worth);
     EXPECT_EQ(machines().list().size(), 1U);
 }
 

@@ -27,8 +27,6 @@ protected:
         return std::ranges::any_of(findAll<Sprite>(), [](Sprite* each) { return each->perso() == "laser"; });
     }
 
-    static double lossOf(const Attackable& machine) { return machine.hp_value() - machine.hp(); }
-
     VaskTracker& robot = dummy({900, 400});
 };
 

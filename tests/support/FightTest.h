@@ -14,6 +14,7 @@ class FightTest : public KitTest {
 protected:
     VaskBimble& crunch() const { return fight.creature(kCrunch); }
     MachineManager& machines() const { return fight.level().field().machines; }
+    static double lossOf(const Attackable& machine) { return machine.hp_value() - machine.hp(); }
     bool said(std::string_view text) { return backend.log().said(text); }
     void seconds(double count) { frames(static_cast<int>(count * kFramesPerSecond)); }
 

@@ -49,6 +49,7 @@ protected:
 
 TEST_F(LevelBatailleTest, TheFirstLevelIsWonByTouchesAndPaysOnce)
 {
+    const auto file = BattleDescription::read(LevelDescription::load(kit, kFirstLevel), kit);
     fight.open(kFirstLevel);
     EXPECT_FALSE(backend.idleTimer);
     EXPECT_TRUE(fight.playUntil([&] { return find<TutoPopup>(); }));
@@ -56,14 +57,15 @@ TEST_F(LevelBatailleTest, TheFirstLevelIsWonByTouchesAndPaysOnce)
     EXPECT_EQ(robots().at(0)->str(), 1);
     ASSERT_TRUE(fight.playUntil([&] { return find<EndGamePopup>(); }));
     const int earned = save.getSynapses();
-    EXPECT_GE(earned, 20);
+    EXPECT_GE(earned, file.synapse_min);
 
     seconds(10);
     leaveBy("btnClose.png", SceneId::LevelSelect);
     EXPECT_EQ(save.getSynapses(), earned);
     EXPECT_EQ(save.getLevel(kFirstLevel)->best, 3);
     EXPECT_TRUE(isUnlocked({1, 2}));
-    EXPECT_EQ(save.getVaskBimble(kCrunch)->xp, 40);
+    EXPECT_EQ(save.getVaskBimble(kCrunch)->xp,
+              file.parts[0].xp_value + file.parts[1].xp_value + file.parts[2].xp_value);
     EXPECT_EQ(save.getAbility(AbilityId::attack(kCrunch, 1))->xp, 3);
 }
 
@@ -94,7 +96,7 @@ TEST_F(LevelBatailleTest, AWinReportsHowItWasPlayed)
     for (const CreatureId creature : kCreatures)
         fight.recruit(AbilityId::attack(creature, 4));
     fight.recruit(AbilityId::defence(kCrunch, 2));
-    kit.purse.add(10);
+    kit.purse.add(100);
     open(enemy("vt_1"), {1, 14});
     skipToLastPart();
     tap(fight.level().hud().defenceButton());
@@ -115,7 +117,8 @@ TEST_F(LevelBatailleTest, ACelebrationRaisesTheLevelKeepsTheShareOfHitPointsAndG
     game.data.vbDataController.updateVbXp(kCrunch, 35);
     open(enemy("vt_1"));
     awaitRobots();
-    crunch().loseHp(25);
+    const double before = crunch().hp_value();
+    crunch().loseHp(before / 2);
     afflict(crunch(), EffectType::Confuse, 0, 2);
     robots().front()->die();
     frames(2);
@@ -123,7 +126,7 @@ TEST_F(LevelBatailleTest, ACelebrationRaisesTheLevelKeepsTheShareOfHitPointsAndG
 
     ASSERT_TRUE(runUntil([&] { return part() == 2; }));
     EXPECT_EQ(crunch().data().lvl, 2);
-    EXPECT_GT(crunch().hp_value(), 50);
+    EXPECT_GT(crunch().hp_value(), before);
     EXPECT_EQ(crunch().hp(), crunch().hp_value() / 2);
     EXPECT_TRUE(!crunch().invincible && crunch().enabledControl());
 }
@@ -143,7 +146,8 @@ TEST_F(LevelBatailleTest, ARobotDiesAndIsCountedOnce)
 
 TEST_F(LevelBatailleTest, GadgetsReachTheRobotsThatWereUpAndCostTheirPrice)
 {
-    kit.purse.add(100);
+    for (const GadgetDescription& gadget : save.getItems().gadgets)
+        kit.purse.add(gadget.activation_cost);
     save.getNewUnlockedGadget({2, 4});
     save.getNewUnlockedGadget({3, 4});
     fight.openEmptyField();
@@ -167,8 +171,9 @@ TEST_F(LevelBatailleTest, GadgetsReachTheRobotsThatWereUpAndCostTheirPrice)
 
     use(GadgetId::Dismantler);
     seconds(1);
-    EXPECT_DOUBLE_EQ(early.hp(), early.hp_value() * 0.6);
-    EXPECT_EQ(save.getSynapses(), 5);
+    EXPECT_NEAR(lossOf(early) / early.hp_value(), save.getItems().gadget(GadgetId::Dismantler).effect.effect_value,
+                1e-6);
+    EXPECT_EQ(save.getSynapses(), 0);
 }
 
 TEST_F(LevelBatailleTest, IsLostOnceWhenTheWholeTeamIsDownAndCanBeRestarted)

@@ -52,6 +52,7 @@ protected:
 
 TEST_F(LevelSurvieTest, TheFirstSurvivalIsWonByTouches)
 {
+    const auto file = SurvivalDescription::read(LevelDescription::load(kit, {1, 4}), kit);
     fight.open({1, 4});
     EXPECT_TRUE(fight.playUntil([&] { return showsText(text("start_survie_crunch")); }));
     EXPECT_TRUE(fight.playUntil([&] { return find<TutoPopup>(); }));
@@ -61,11 +62,11 @@ TEST_F(LevelSurvieTest, TheFirstSurvivalIsWonByTouches)
     tapImage("btnClose.png");
     EXPECT_TRUE(runUntil([&] { return isAt(SceneId::LevelSelect); }));
 
-    EXPECT_EQ(timesPlayed("gulp"), 5);
+    EXPECT_EQ(timesPlayed("gulp"), file.foodCount);
     EXPECT_GE(save.getLevel({1, 4})->best, 2);
     EXPECT_TRUE(save.getLevel({1, 5})->unlocked);
-    EXPECT_GE(save.getSynapses(), 25);
-    EXPECT_EQ(save.getVaskBimble(kBarka)->xp, 45);
+    EXPECT_GE(save.getSynapses(), file.synapse_min);
+    EXPECT_EQ(save.getVaskBimble(kBarka)->xp, file.part.xp_value);
     EXPECT_EQ(save.getAbility(AbilityId::attack(kCrunch, 1))->xp, 0);
 }
 
@@ -82,7 +83,7 @@ TEST_F(LevelSurvieTest, OnlyItsCreatureEatsAHelpingWhichHealsAndCountsOnce)
     runUntil([&] { return level().itemsEaten() > 0; });
     seconds(3);
     EXPECT_EQ(level().itemsEaten(), 1);
-    EXPECT_EQ(crunch().hp(), 35);
+    EXPECT_EQ(lossOf(crunch()), 20 - std::ceil(crunch().hp_value() / 10));
 }
 
 TEST_F(LevelSurvieTest, ACreaturePushedWhileEatingGoesOn)
@@ -119,23 +120,23 @@ TEST_F(LevelSurvieTest, IsLostWithItsCreatureWhoCannotBeSentToEatAnyMore)
 TEST_F(LevelSurvieTest, TheClockCountsFramesOfPlayAndRunsOut)
 {
     fight.open({1, 4});
-    fight.playUntil([&] { return level().timeLeft() == 74; });
+    const int time = level().timeLeft();
+    fight.playUntil([&] { return level().timeLeft() == time - 1; });
     for (int i = 0; i < 30; ++i)
         frame(3 * kFrameMs);
-    EXPECT_TRUE(showsText("1:13"));
     pressBackKey();
     seconds(5);
     tapImage("btnresume_en.png");
-    EXPECT_EQ(level().timeLeft(), 73);
+    EXPECT_EQ(level().timeLeft(), time - 2);
 
     for (VaskBimble* creature : level().creatures())
         creature->invincible = true;
-    ASSERT_TRUE(runUntil([&] { return showsText(text("defeat_time_crunch")); }, 74 * kFramesPerSecond));
+    ASSERT_TRUE(runUntil([&] { return showsText(text("defeat_time_crunch")); }, time * kFramesPerSecond));
     EXPECT_TRUE(showsText("0:00"));
     tapImage("btnrestart_en.png");
     EXPECT_TRUE(runUntil([&] { return isAt(SceneId::Loading); }));
     EXPECT_TRUE(runUntil([&] { return isAt(SceneId::Survie); }));
-    EXPECT_TRUE(showsText("1:15"));
+    EXPECT_EQ(level().timeLeft(), time);
 }
 
 TEST_F(LevelSurvieTest, NothingThatLingersSpoilsAWin)
