@@ -1,3 +1,4 @@
+#include "autoplay/campaign/Campaign.h"
 #include "autoplay/monkey/Monkey.h"
 #include "autoplay/tour/Tour.h"
 
@@ -45,6 +46,24 @@ void addTour(CLI::App& app)
     });
 }
 
+void addCampaign(CLI::App& app)
+{
+    struct Options : Common {
+        CampaignOptions campaign;
+    };
+    const auto options = std::make_shared<Options>();
+    CLI::App& command = *app.add_subcommand("campaign", "Play all the levels from an empty save");
+    options->addTo(command);
+    command.add_option("--seed", options->campaign.seed);
+    command.add_flag("--completionist", options->campaign.completionist, "Go on to every gear and achievement");
+    command.add_flag("--idle", options->campaign.idle, "First try each level without a touch in play");
+    command.callback([options] {
+        options->campaign.device = options->device();
+        if (!Campaign(options->campaign).run())
+            throw CLI::RuntimeError();
+    });
+}
+
 void addMonkey(CLI::App& app)
 {
     struct Options : Common {
@@ -72,6 +91,7 @@ int main(int argc, char** argv)
 {
     CLI::App app("Plays the real game without a window, by touches.", "autoplay");
     app.require_subcommand(1);
+    vb::addCampaign(app);
     vb::addMonkey(app);
     vb::addTour(app);
     try {

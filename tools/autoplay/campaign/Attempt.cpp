@@ -1,0 +1,60 @@
+#include "autoplay/campaign/Attempt.h"
+
+#include "ecran/ModeScene.h"
+#include "interface/modal/Popup.h"
+#include "level/bataille/FightLevel.h"
+#include "play/machine/VaskBimble.h"
+
+namespace vb {
+namespace {
+
+constexpr int kLongestLevel = 10 * 60 * kFramesPerSecond;
+
+int teamHealth(const Level& level)
+{
+    double left = 0;
+    double full = 0;
+    for (const VaskBimble* creature : level.machines().list<VaskBimble>()) {
+        left += creature->hp();
+        full += creature->hp_value();
+    }
+    return full > 0 ? static_cast<int>(100 * left / full) : 100;
+}
+
+void dismiss(HeadlessGame& game, const Popup& popup)
+{
+    game.frames(kReactionFrames);
+    if (const Image* toMap = game.findImage(fmt::format("btnlevelselect_{}.png", game.game.core.i18n.usedLangage())))
+        game.tap(*toMap);
+    else
+        game.tap(*popup.closeButton());
+}
+
+} // namespace
+
+Attempt playLevel(HeadlessGame& game, std::optional<Spending> spending)
+{
+    const SceneId scene = game.game.kit.transition.current();
+    const Level& level = Fight(game).level();
+    Tactician tactician(game, spending.value_or(Spending::Thrifty));
+    Attempt attempt{.health = 100};
+    while (game.isAt(scene)) {
+        const int tick = game.game.core.scheduler.tick();
+        if (tick > kLongestLevel)
+            throw std::runtime_error(fmt::format("level {} never ends", level.id().dashed()));
+        attempt.isWon = level.verdict() == Verdict::Won;
+        attempt.health = std::min(attempt.health, teamHealth(level));
+        if (level.verdict() == Verdict::Undecided)
+            attempt.seconds = tick / kFramesPerSecond;
+
+        if (const Popup* popup = game.find<Popup>())
+            dismiss(game, *popup);
+        else if (!spending || level.verdict() != Verdict::Undecided)
+            game.frames(kReactionFrames);
+        else
+            tactician.takeTurn();
+    }
+    return attempt;
+}
+
+} // namespace vb

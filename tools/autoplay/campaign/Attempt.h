@@ -1,0 +1,18 @@
+#pragma once
+
+#include "autoplay/campaign/Tactician.h"
+
+namespace vb {
+
+/// How one try at a level went.
+struct Attempt {
+    bool isWon = false;
+    int seconds = 0;
+    int health = 0;   ///< Percent of the team's hit points at the fight's lowest point.
+};
+
+/// Plays the level in view to its verdict, and takes the way out to the map. With no `spending` the bot only closes
+/// popups, and makes no touch in play.
+Attempt playLevel(HeadlessGame& game, std::optional<Spending> spending);
+
+} // namespace vb
