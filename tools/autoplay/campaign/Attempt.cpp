@@ -8,7 +8,8 @@
 namespace vb {
 namespace {
 
-constexpr int kLongestLevel = 10 * 60 * kFramesPerSecond;
+/// After this the bot gives up. Creatures left to themselves may never go after a healer that is the last robot.
+constexpr int kLongestLevel = 6 * 60 * kFramesPerSecond;
 
 int teamHealth(const Level& level)
 {
@@ -30,6 +31,12 @@ void dismiss(HeadlessGame& game, const Popup& popup)
         game.tap(*popup.closeButton());
 }
 
+void giveUp(HeadlessGame& game)
+{
+    game.frames(kReactionFrames);
+    game.pressBackKey();
+}
+
 } // namespace
 
 Attempt playLevel(HeadlessGame& game, std::optional<Spending> spending)
@@ -40,8 +47,6 @@ Attempt playLevel(HeadlessGame& game, std::optional<Spending> spending)
     Attempt attempt{.health = 100};
     while (game.isAt(scene)) {
         const int tick = game.game.core.scheduler.tick();
-        if (tick > kLongestLevel)
-            throw std::runtime_error(fmt::format("level {} never ends", level.id().dashed()));
         attempt.isWon = level.verdict() == Verdict::Won;
         attempt.health = std::min(attempt.health, teamHealth(level));
         if (level.verdict() == Verdict::Undecided)
@@ -49,6 +54,8 @@ Attempt playLevel(HeadlessGame& game, std::optional<Spending> spending)
 
         if (const Popup* popup = game.find<Popup>())
             dismiss(game, *popup);
+        else if (tick > kLongestLevel)
+            giveUp(game);
         else if (!spending || level.verdict() != Verdict::Undecided)
             game.frames(kReactionFrames);
         else

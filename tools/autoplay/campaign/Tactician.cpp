@@ -48,6 +48,10 @@ void Tactician::takeTurn()
     std::erase_if(m_team, [](const VaskBimble* each) { return !each->enabledControl(); });
     std::erase_if(m_robots, [](const VaskTracker* each) { return !each->hasEntered(); });
 
+    m_hidden.clear();
+    std::ranges::copy_if(m_robots, std::inserter(m_hidden, m_hidden.end()),
+                         [this](const VaskTracker* each) { return !handleOn(*each); });
+
     Gesture gesture;
     for (const auto idea : {&Tactician::useGadget, &Tactician::defend, &Tactician::fetchFood, &Tactician::collectScrap,
                             &Tactician::attack})
@@ -66,7 +70,8 @@ Tactician::Gesture Tactician::defend()
         selected && selected->enabledControl() && needsDefence(*selected))
         return press(level.hud().defenceButton());
     for (const VaskBimble* creature : m_team)
-        if (const VaskTracker* target = bestTargetFor(*creature); target && needsDefence(*creature))
+        if (const VaskTracker* target = bestTargetFor(*creature);
+            target && needsDefence(*creature) && handleOn(*creature))
             return send(*creature, *target);
     return {};
 }
@@ -76,7 +81,7 @@ Tactician::Gesture Tactician::fetchFood()
     for (const ItemSurvie* food : m_fight.level().machines().list<ItemSurvie>())
         for (const VaskBimble* creature : m_team)
             if (creature->id() == food->linkedVB() && !isBusyEating(*creature) && !creature->isDoing<DefenseAction>())
-                return send(*creature, *food);
+                return handleOn(*creature) ? send(*creature, *food) : tap(*food);
     return {};
 }
 
@@ -95,12 +100,7 @@ Tactician::Gesture Tactician::useGadget()
 Tactician::Gesture Tactician::collectScrap()
 {
     const auto piles = m_fight.level().machines().list<Collectable>();
-    if (piles.empty())
-        return {};
-    return [this, pile = Handle<const Machine>(piles.front())] {
-        if (pile)
-            m_fight.tap(*pile);
-    };
+    return piles.empty() ? Gesture() : tap(*piles.front());
 }
 
 Tactician::Gesture Tactician::attack()
@@ -109,7 +109,8 @@ Tactician::Gesture Tactician::attack()
         const VaskTracker* best = bestTargetFor(*creature);
         const Personnage* present = creature->target();
         const bool isNearlyDone = present && present->hp() <= 3 * creature->str();
-        if (best && best != present && !isNearlyDone && !isBusyEating(*creature) && !creature->isDoing<DefenseAction>())
+        if (best && best != present && !isNearlyDone && !isBusyEating(*creature) &&
+            !creature->isDoing<DefenseAction>() && handleOn(*creature))
             return send(*creature, *best);
     }
     return {};
@@ -161,8 +162,8 @@ VaskTracker* Tactician::bestTargetFor(const VaskBimble& creature) const
     const double teamRate = sum(m_team, damageRate);
     const auto worth = [&](const VaskTracker* robot) {
         const double threat = robot->isHealer() ? kHealerThreat : damageRate(*robot);
-        const double loyalty = robot == creature.target() ? 1.5 : 1;
-        return loyalty * threat / (robot->hp() / teamRate + secondsToReach(creature, *robot) + 1);
+        const double ease = robot == creature.target() ? 1.5 : m_hidden.contains(robot) ? 0 : 1;
+        return ease * threat / (robot->hp() / teamRate + secondsToReach(creature, *robot) + 1);
     };
     const auto best = std::ranges::max_element(m_robots, {}, worth);
     return best == m_robots.end() ? nullptr : *best;
@@ -175,11 +176,46 @@ double Tactician::threatTo(const VaskBimble& creature) const
     });
 }
 
+/// A point of the machine that no button covers, nor any machine of its own class, which would take the touch instead.
+std::optional<Vector2D> Tactician::handleOn(const Machine& machine) const
+{
+    std::set<const DisplayObject*> rivals;
+    for (const Machine* other : m_fight.level().machines().list())
+        if (typeid(*other) == typeid(machine))
+            rivals.insert(&other->sprite());
+    const auto takesTouch = [&](const Handle<DisplayObject>& hit) {
+        return rivals.contains(hit.get()) || dynamic_cast<const CooldownButton*>(hit.get());
+    };
+
+    const Bounds box = machine.sprite().toScreen()(machine.kind().touchBox.value().bounds());
+    for (const float down : {0.5F, 0.15F, 0.85F}) {
+        for (const float across : {0.5F, 0.1F, 0.9F}) {
+            const Vector2D point{std::lerp(box.xMin, box.xMax, across), std::lerp(box.yMin, box.yMax, down)};
+            const auto hits = m_game.platform.display.hitTest(point);
+            const auto first = std::ranges::find_if(hits, takesTouch);
+            if (first != hits.end() && *first == &machine.sprite() &&
+                m_game.platform.display.contentBounds().contains(point))
+                return point;
+        }
+    }
+    return std::nullopt;
+}
+
 Tactician::Gesture Tactician::send(const Machine& creature, const Machine& target)
 {
     return [this, from = Handle(creature), to = Handle(target)] {
-        if (from && to)
-            m_fight.drag(*from, *to);
+        const auto start = from ? handleOn(*from) : std::nullopt;
+        const auto end = to ? handleOn(*to) : std::nullopt;
+        if (start && end)
+            m_game.drag(*start, *end);
+    };
+}
+
+Tactician::Gesture Tactician::tap(const Machine& machine)
+{
+    return [this, thing = Handle(machine)] {
+        if (thing)
+            m_fight.tap(*thing);
     };
 }
 

@@ -34,14 +34,18 @@ private:
     bool isBusyEating(const VaskBimble& creature) const;
     VaskTracker* bestTargetFor(const VaskBimble& creature) const;
     double threatTo(const VaskBimble& creature) const;
+    std::optional<Vector2D> handleOn(const Machine& machine) const;
+
+    Gesture tap(const Machine& machine);
     Gesture send(const Machine& creature, const Machine& target);
     Gesture press(const DisplayObject& button);
 
     HeadlessGame& m_game;
     Fight m_fight;
     Spending m_spending;
-    std::vector<VaskBimble*> m_team;    ///< Standing, as last seen.
-    std::vector<VaskTracker*> m_robots; ///< Standing and on the field, as last seen.
+    std::vector<VaskBimble*> m_team;       ///< Standing, as last seen.
+    std::vector<VaskTracker*> m_robots;    ///< Standing and on the field, as last seen.
+    std::set<const VaskTracker*> m_hidden; ///< Those of them that no touch can single out.
     std::set<GadgetId> m_gadgetsTried;
 };
 
