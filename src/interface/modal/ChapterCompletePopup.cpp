@@ -9,7 +9,7 @@ constexpr int kLastChapter = 5;
 constexpr Size kLandSize{500, 570};
 constexpr Vector2D kLandBehind{260, 410};
 constexpr Vector2D kLandAhead{760, 410};
-constexpr Placed kTravellers{"specific/VB.png", {742, 300}, {510, 520}};
+constexpr Placed kTravellers{"specific/VB.png", {742, 300}, {510, 410}};
 constexpr Placed kFinale{"specific/popupBG_chapterEnd_5_alt.png", {1420, 1075}, {500, 630}};
 constexpr TextColumn kText{{325, 340}, 400};
 
