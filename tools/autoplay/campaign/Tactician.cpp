@@ -147,7 +147,7 @@ bool Tactician::isWorthUsing(GadgetId gadget) const
     const double fightSeconds = sum(m_robots, &Attackable::hp) / sum(m_team, damageRate);
     const double harmAhead = fightSeconds * sum(m_robots, damageRate) / 2;
     const int cost = m_game.game.data.dataAccessor.getItems().gadget(gadget).activation_cost;
-    const double tolerance = (0.15 + cost / 200.0) * (m_spending == Spending::Lavish ? 0.4 : 1);
+    const double tolerance = (0.1 + cost / 250.0) * (m_spending == Spending::Lavish ? 0.4 : 1);
     return harmAhead > tolerance * sum(m_team, &Attackable::hp);
 }
 
