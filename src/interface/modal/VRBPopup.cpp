@@ -9,7 +9,7 @@ constexpr Size kTallPanelSize{1420, 700};
 constexpr TextColumn kAlert{{280, 240}, 500};
 constexpr float kAlertSize = 56;
 constexpr TextColumn kText{{340, 370}, 390};
-constexpr TextColumn kBossText{{340, 410}, 390};
+constexpr TextColumn kBossText{{350, 410}, 350}; // A boss reaches out of its frame.
 constexpr Size kPortraitSize{391, 489};
 constexpr Vector2D kPortraitPlace{870, 435};
 
