@@ -14,7 +14,10 @@ constexpr Placed kPause{"p1_btn_pause.png", kLeftButtonSize, {160, 48}};
 constexpr Placed kHelp{"p1_btn_help.png", Size{79, 70} * kUp, {VBConfig::recWidth - 144 * kUp, 49}};
 constexpr Placed kSynapseIcon{"p1_icon_neurones.png", Size{56, 56} * kUp, {170, 55}};
 constexpr Vector2D kCounterPlace{211, 12};
-constexpr TextStyle kCounterStyle{kAcmeVB, 49 * kUp, {203, 203, 203}, Size{300, 58} * kUp};
+constexpr Color kDarkRim{51, 33, 46};
+constexpr Color kLightRim{255, 250, 235};
+constexpr TextStyle kCounterStyle{kAcmeVB,         49 * kUp,     {203, 203, 203}, Size{300, 58} * kUp,
+                                  TextAlign::Left, {3, kDarkRim}};
 constexpr float kRoomForPause = 75;
 constexpr int kCountTicks = 30;
 
@@ -77,6 +80,7 @@ void HeaderBar::attachHelp(Action action)
 void HeaderBar::synapseFieldColor(Color color)
 {
     m_counter.setColor(color);
+    m_counter.setRimColor(color == kDarkCounter ? kLightRim : kDarkRim);
 }
 
 HeaderBar::Action HeaderBar::lockingBackKey(Action action)

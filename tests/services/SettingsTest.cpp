@@ -31,12 +31,13 @@ TEST_F(SettingsTest, ByDefaultNothingIsSentAnywhere)
 
 TEST_F(SettingsTest, EachValueGoesToItsService)
 {
-    const auto [server, key, audience] = load(R"({
-        "server": "https://s", "analytics_key": "k", "audience_endpoint": "http://e", "audience_account": "a",
+    const auto [server, socialPage, key, audience] = load(R"({
+        "server": "https://s", "social_page": "https://f", "analytics_key": "k",
+        "audience_endpoint": "http://e", "audience_account": "a",
         "audience_site": "s", "audience_application": "p", "audience_content": "c"})");
-    EXPECT_THAT((std::array{server, key, audience.endpoint, audience.account, audience.site, audience.application,
-                            audience.content}),
-                testing::ElementsAre("https://s", "k", "http://e", "a", "s", "p", "c"));
+    EXPECT_THAT((std::array{server, socialPage, key, audience.endpoint, audience.account, audience.site,
+                            audience.application, audience.content}),
+                testing::ElementsAre("https://s", "https://f", "k", "http://e", "a", "s", "p", "c"));
 }
 
 TEST_F(SettingsTest, AMalformedFileIsRefusedInOneLine)

@@ -10,11 +10,8 @@ constexpr Size kFaceSize{88, 80};
 constexpr Size kBadgeSize{64, 54};
 constexpr Vector2D kBadgePlace{-25, 30};
 
-constexpr float kLabelSize = 50;
-constexpr Vector2D kLabelPlace{-65, -70};
-constexpr Color kLabelColor{79, 79, 79};
-/// White copies under the label: a shadow, and a rim that keeps it readable on the night maps.
-constexpr Vector2D kLabelCopies[] = {{4, 4}, {-2, -2}, {2, -2}, {-2, 2}, {4, 1}, {1, 4}};
+constexpr TextStyle kLabelStyle{.font = kKomikaTitle, .size = 38, .color = {79, 79, 79}, .rim = {3.5F, kWhite}};
+constexpr Vector2D kLabelPlace{-62, -62};
 
 constexpr float kSpinStartScale = 0.1F;
 constexpr float kSpinStartRotation = -720;
@@ -80,10 +77,7 @@ void LevelButton::hardLock()
 
 void LevelButton::addLabel()
 {
-    const std::string label = fmt::format(" {}", m_state.id.number);
-    for (const Vector2D offset : kLabelCopies)
-        addText(label, {kKomikaTitle, kLabelSize, kWhite}, kLabelPlace + offset, ReferencePoint::TopLeft);
-    addText(label, {kKomikaTitle, kLabelSize, kLabelColor}, kLabelPlace, ReferencePoint::TopLeft);
+    addText(fmt::format(" {}", m_state.id.number), kLabelStyle, kLabelPlace, ReferencePoint::TopLeft);
 }
 
 void LevelButton::showIcon(std::function<void()> onShown)

@@ -12,6 +12,9 @@ constexpr float kBaseline = 0.92F;
 // A text that grows or shrinks by less than this is stretched instead of being rasterised again.
 constexpr float kScaleTolerance = 0.01F;
 
+// A rim is the text itself, drawn this many times around. The copies pile up, so they must fade sooner than the text.
+constexpr int kRimCopies = 12;
+
 using Measure = std::function<float(const std::string&)>;
 
 std::vector<std::size_t> characterEnds(std::string_view text)
@@ -109,6 +112,16 @@ void Text::draw(DrawList& quads, const Transform& toPixels, float opacity)
     if (std::abs(scale - m_rasterScale) > scale * kScaleTolerance)
         rasterise(scale);
 
+    for (int copy = 0; m_style.rim.width > 0 && copy < kRimCopies; ++copy) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(copy) / kRimCopies;
+        const Vector2D offset = Vector2D{std::cos(angle), std::sin(angle)} * m_style.rim.width;
+        drawLines(quads, toPixels * Transform::translation(offset), m_style.rim.color, opacity * opacity);
+    }
+    drawLines(quads, toPixels, m_style.color, opacity);
+}
+
+void Text::drawLines(DrawList& quads, const Transform& toPixels, Color color, float opacity) const
+{
     const float alignment = static_cast<float>(m_style.align) / 2;
     float baseline = -m_size.height / 2 + kBaseline * m_style.size;
     for (const Line& line : m_lines) {
@@ -119,7 +132,7 @@ void Text::draw(DrawList& quads, const Transform& toPixels, float opacity)
             quads.push_back({.texture = texture,
                              .stamp = texture->stamp,
                              .placement = snapToPixels(placement, texture->size),
-                             .tint = m_style.color,
+                             .tint = color,
                              .alpha = opacity});
         }
         baseline += kLineHeight * m_style.size;

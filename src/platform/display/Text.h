@@ -12,12 +12,19 @@ struct Texture;
 
 enum class TextAlign { Left, Center, Right };
 
+/// An outline that keeps a text legible over any picture.
+struct TextRim {
+    float width = 0;
+    Color color;
+};
+
 struct TextStyle {
     Font font = Font::Text;
     float size = 20;
     Color color;
     Size box; ///< With a width the text wraps in it; with a height it hangs from the top of a box that high.
     TextAlign align = TextAlign::Left;
+    TextRim rim;
 };
 
 /// Cuts a text into lines no wider than `maxWidth`: at `lineBreak`, else after the last space that fits, else between
@@ -34,6 +41,7 @@ public:
     const TextStyle& style() const { return m_style; }
     void setText(std::string text);
     void setColor(Color color) { m_style.color = color; }
+    void setRimColor(Color color) { m_style.rim.color = color; }
 
     Bounds localBounds() const override { return Bounds::centred(m_size); }
 
@@ -50,6 +58,7 @@ private:
 
     void layOut();
     void rasterise(float scale);
+    void drawLines(std::vector<Quad>& quads, const Transform& toPixels, Color color, float opacity) const;
 
     std::string m_text;
     TextStyle m_style;

@@ -11,10 +11,12 @@ namespace vb {
 namespace {
 
 constexpr int kHealingTicks = 30;
-constexpr TextStyle kFloatingText{
-    .font = kAcmeVB, .size = 30, .color = kWhite, .box = {120, 50}, .align = TextAlign::Center};
-constexpr Color kShadow{50, 30, 45}; ///< White alone is lost against a bright sky.
-constexpr Vector2D kShadowOffset{1.5F, 2};
+constexpr TextStyle kFloatingText{.font = kAcmeVB,
+                                  .size = 30,
+                                  .color = kWhite,
+                                  .box = {120, 50},
+                                  .align = TextAlign::Center,
+                                  .rim = {2, {51, 33, 46}}};
 constexpr float kTextRise = 100;
 constexpr double kTextMs = 1000;
 
@@ -82,9 +84,7 @@ void Attackable::showHealing()
 
 void Attackable::floatText(std::string text)
 {
-    Group& word = overlay().addGroup({0, -kind().maxHeight});
-    word.addText(text, kFloatingText, kShadowOffset).setColor(kShadow);
-    word.addText(std::move(text), kFloatingText);
+    Text& word = overlay().addText(std::move(text), kFloatingText, {0, -kind().maxHeight});
     kit().platform.tweens.to(
         word, {.time = kTextMs, .y = word.y - kTextRise, .alpha = 0, .onComplete = [&word] { word.removeSelf(); }});
 }
