@@ -75,6 +75,15 @@ std::shared_ptr<const Texture> Textures::load(const std::string& path)
     return texture;
 }
 
+std::vector<const Texture*> Textures::files() const
+{
+    std::vector<const Texture*> inUse;
+    for (const auto& [path, file] : m_files)
+        if (const auto texture = file.lock())
+            inUse.push_back(texture.get());
+    return inUse;
+}
+
 std::shared_ptr<Texture> Textures::make(Texture::Source source, Size size)
 {
     auto texture = std::make_shared<Texture>();

@@ -21,13 +21,8 @@ public:
     std::shared_ptr<Texture> make(Texture::Source source, Size size);
     std::uint32_t nextStamp() { return ++m_lastStamp; }
 
-    /// Visits the picture files in use, so that a back end can fetch them before they first show.
-    void forEachFile(auto&& visit) const
-    {
-        for (const auto& [path, file] : m_files)
-            if (const auto texture = file.lock())
-                visit(*texture);
-    }
+    /// The picture files in use, which a back end may fetch before they first show.
+    std::vector<const Texture*> files() const;
 
 private:
     std::filesystem::path m_resources;

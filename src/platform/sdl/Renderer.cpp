@@ -5,12 +5,14 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <future>
 #include <span>
 
 namespace vb {
 namespace {
 
 constexpr int kBytesPerPixel = 4;
+constexpr std::size_t kDecodersAtOnce = 8;
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
 
 SDL_BlendMode blendOf(SDL_BlendFactor source, SDL_BlendFactor destination)
@@ -60,6 +62,7 @@ Renderer::Renderer(const std::string& title, Size size, Uint32 windowFlags)
     m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
     if (!m_renderer)
         fail("cannot draw with OpenGL");
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); // Now, or the first decoders would race to do it.
 }
 
 Size Renderer::outputSize() const
@@ -68,6 +71,21 @@ Size Renderer::outputSize() const
     int height = 0;
     SDL_GL_GetDrawableSize(m_window.get(), &width, &height);
     return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+// The largest go first, so that the last to be held twice, decoded and uploaded, are small ones.
+void Renderer::prepare(std::vector<const Texture*> files)
+{
+    std::erase_if(files, [this](const Texture* file) { return m_uploaded.contains(file); });
+    std::ranges::sort(files, std::greater(), [](const Texture* file) { return file->size.width * file->size.height; });
+
+    std::vector<std::future<Decoded>> decoding;
+    for (std::size_t next = 0; next < files.size(); ++next) {
+        while (decoding.size() < std::min(next + kDecodersAtOnce, files.size()))
+            decoding.push_back(std::async(std::launch::async, decode,
+                                          std::get<std::filesystem::path>(files[decoding.size()]->source)));
+        fill(allocate(*files[next]), decoding[next].get());
+    }
 }
 
 void Renderer::draw(const DrawList& quads, const Bounds& area)
@@ -107,11 +125,29 @@ std::size_t Renderer::textureBytes() const
     return bytes;
 }
 
+// It runs on several threads at once, and so touches nothing of the renderer's.
+Renderer::Decoded Renderer::decode(const std::filesystem::path& file)
+{
+    SurfacePointer surface(IMG_Load(file.c_str()));
+    if (surface && surface->format->format != kPixelFormat)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0));
+    if (!surface)
+        fail(file.string());
+    const bool isOpaque = premultiply(*surface);
+    return {std::move(surface), isOpaque};
+}
+
 const Renderer::Uploaded& Renderer::upload(const Texture& texture)
 {
     Uploaded& uploaded = m_uploaded[&texture];
-    if (uploaded.stamp == texture.stamp)
-        return uploaded;
+    if (uploaded.stamp != texture.stamp)
+        std::visit([&](const auto& source) { fill(allocate(texture), source); }, texture.source);
+    return uploaded;
+}
+
+Renderer::Uploaded& Renderer::allocate(const Texture& texture)
+{
+    Uploaded& uploaded = m_uploaded[&texture];
     if (uploaded.size != texture.size) {
         const bool isLayer = std::holds_alternative<MaskedLayer>(texture.source);
         uploaded.pixels = createTexture(texture.size, isLayer ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC);
@@ -119,21 +155,16 @@ const Renderer::Uploaded& Renderer::upload(const Texture& texture)
     uploaded.source = texture.weak_from_this();
     uploaded.stamp = texture.stamp;
     uploaded.size = texture.size;
-    std::visit([&](const auto& source) { fill(uploaded, source); }, texture.source);
     return uploaded;
 }
 
-void Renderer::fill(Uploaded& uploaded, const std::filesystem::path& file)
+void Renderer::fill(Uploaded& uploaded, const Decoded& picture)
 {
-    SurfacePointer surface(IMG_Load(file.c_str()));
-    if (surface && surface->format->format != kPixelFormat)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0));
-    if (!surface)
-        fail(file.string());
-    if (Size{static_cast<float>(surface->w), static_cast<float>(surface->h)} != uploaded.size)
-        throw SetupError(file.string() + ": changed while in use");
-    uploaded.isOpaque = premultiply(*surface);
-    SDL_UpdateTexture(uploaded.pixels.get(), nullptr, surface->pixels, surface->pitch);
+    const SDL_Surface& surface = *picture.pixels;
+    if (Size{static_cast<float>(surface.w), static_cast<float>(surface.h)} != uploaded.size)
+        throw SetupError("a picture changed while it was in use");
+    uploaded.isOpaque = picture.isOpaque;
+    SDL_UpdateTexture(uploaded.pixels.get(), nullptr, surface.pixels, surface.pitch);
 }
 
 void Renderer::fill(Uploaded& uploaded, const Coverage& coverage)

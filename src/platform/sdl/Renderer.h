@@ -16,8 +16,8 @@ public:
     SDL_Window& window() const { return *m_window; }
     Size outputSize() const;
 
-    /// Fetches a texture's pixels now rather than when it first shows.
-    void prepare(const Texture& texture) { upload(texture); }
+    /// Fetches the pixels of picture files now rather than when they first show, decoding several at once.
+    void prepare(std::vector<const Texture*> files);
 
     /// Draws inside `area`, and black around it.
     void draw(const DrawList& quads, const Bounds& area);
@@ -39,9 +39,18 @@ private:
         bool isOpaque = false;
     };
 
+    struct Decoded {
+        SurfacePointer pixels;
+        bool isOpaque = false;
+    };
+
+    static Decoded decode(const std::filesystem::path& file);
+
     const Uploaded& upload(const Texture& texture);
-    void fill(Uploaded& uploaded, const std::filesystem::path& file);
-    void fill(Uploaded& uploaded, const Coverage& coverage);
+    Uploaded& allocate(const Texture& texture);
+    static void fill(Uploaded& uploaded, const Decoded& picture);
+    static void fill(Uploaded& uploaded, const std::filesystem::path& file) { fill(uploaded, decode(file)); }
+    static void fill(Uploaded& uploaded, const Coverage& coverage);
     void fill(Uploaded& uploaded, const MaskedLayer& layer);
     TexturePointer createTexture(Size size, SDL_TextureAccess access);
 

@@ -6,6 +6,8 @@
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlMixer.h"
 
+#include <malloc.h>
+
 #include <thread>
 
 namespace vb {
@@ -19,6 +21,10 @@ double SdlBackend::RealClock::stopwatch() const
 
 SdlBackend::SdlBackend(const std::string& title, Size size, bool fullscreen) : m_contentSize(size)
 {
+    // Left to itself the allocator learns to keep blocks as large as pictures, and then never gives them back.
+    constexpr int kLargestKeptBlock = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargestKeptBlock);
+
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     const Uint32 flags =
@@ -131,7 +137,7 @@ void SdlBackend::show(Platform& platform)
     if (!m_mustRedraw && m_quads == m_quadsShown)
         return;
     m_renderer->releaseUnused();
-    platform.display.textures.forEachFile([this](const Texture& texture) { m_renderer->prepare(texture); });
+    m_renderer->prepare(platform.display.textures.files());
     m_renderer->draw(m_quads, toPixels(platform.display.contentBounds()));
     m_renderer->present();
     m_quads.swap(m_quadsShown);
