@@ -8,6 +8,7 @@
 #include "ecran/book/BigBook.h"
 #include "ecran/map/LevelSelect.h"
 #include "level/bataille/LevelBataille.h"
+#include "level/poursuite/LevelPoursuite.h"
 #include "level/survie/LevelSurvie.h"
 
 namespace vb {
@@ -29,13 +30,14 @@ Scene& buildScene(Kit& kit, Group& parent, SceneId scene, const SceneParams& par
         return parent.add<ModeScene<LevelBataille>>(kit, params.level);
     case SceneId::Survie:
         return parent.add<ModeScene<LevelSurvie>>(kit, params.level);
+    case SceneId::Poursuite:
+        return parent.add<ModeScene<LevelPoursuite>>(kit, params.level);
     case SceneId::Loading:
         return parent.add<Loading>(kit, params);
     case SceneId::LoadingHint:
         return parent.add<LoadingHint>(kit, params);
-    default:
-        return parent.add<Scene>();
     }
+    throw std::logic_error("no such scene");
 }
 
 } // namespace vb

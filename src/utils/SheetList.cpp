@@ -51,9 +51,9 @@ std::vector<std::string> survie()
 
 std::vector<std::string> poursuite()
 {
-    return {"crunch_main",        "barka_main",        "ooble_main",         "chang_main",
-            "explosion_main",     "vasktracker1_main", "vasktracker2_main",  "vasktracker6_main",
-            "vasktracker12_main", "fx_pbarStop_main",  "fx_pbarLevelUp_main"};
+    return {"crunch_main",       "barka_main",        "ooble_main",        "chang_main",         "explosion_main",
+            "vasktracker1_main", "vasktracker2_main", "vasktracker6_main", "vasktracker12_main", "scrap_main",
+            "scrap2_main",       "scrap3_main",       "fx_pbarStop_main",  "fx_pbarLevelUp_main"};
 }
 
 } // namespace vb::SheetList

@@ -1,6 +1,6 @@
 #include "autoplay/Fight.h"
 
-#include "ecran/ModeScene.h"
+#include "autoplay/LevelText.h"
 #include "level/bataille/LevelBataille.h"
 #include "level/survie/LevelSurvie.h"
 #include "play/action/GotoEatAction.h"
@@ -16,18 +16,6 @@ constexpr int kFramesBetweenTurns = 10;
 
 /// More than will ever be placed, so that no kill clears the wave.
 constexpr int kRobotsNeverSent = 200;
-
-template <class ModeLevel>
-void openText(HeadlessGame& game, const std::string& xml, LevelId id)
-{
-    Kit& kit = game.game.kit;
-    const auto description = ModeLevel::Description::read(XmlNode::parse(xml, "level.xml"), kit);
-    game.platform.scenes.gotoScene(
-        [&](Group& parent) -> Scene& { return parent.add<ModeScene<ModeLevel>>(kit, id, description); },
-        SceneEffect::FromRight, kFrameMs);
-    game.frame();
-    game.runUntil([&] { return !game.platform.scenes.isChanging(); });
-}
 
 } // namespace
 
@@ -54,12 +42,12 @@ void Fight::open(LevelId id)
 
 void Fight::openBattle(const std::string& xml, LevelId id)
 {
-    openText<LevelBataille>(m_game, xml, id);
+    openLevelText<LevelBataille>(m_game, xml, id);
 }
 
 void Fight::openSurvival(const std::string& xml, LevelId id)
 {
-    openText<LevelSurvie>(m_game, xml, id);
+    openLevelText<LevelSurvie>(m_game, xml, id);
 }
 
 void Fight::openEmptyField()

@@ -23,6 +23,12 @@ struct AnimList {
     std::string_view eat_begin = "eat_begin";
     std::string_view eat_end = "eat_end";
     std::string_view cast = "cast";
+    std::string_view run = "run";
+    std::string_view jump_start = "jump_start";
+    std::string_view jump_loop = "jump_loop";
+    std::string_view jump_end = "jump_end";
+    std::string_view explose = "explose";
+    std::string_view catch_begin = "catch_begin";
 };
 
 /// A rectangle that stands on the machine's origin, moved by the offsets.

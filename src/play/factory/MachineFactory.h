@@ -1,6 +1,7 @@
 #pragma once
 
 #include "internal_data/AbilityId.h"
+#include "play/factory/PursuitRobot.h"
 #include "play/factory/ShotEntry.h"
 
 namespace vb {
@@ -48,6 +49,14 @@ const ShotEntry& scrapmetal_aoe();
 
 /// Ooble's gibberish.
 const ShotEntry& proj_charabia();
+
+/// The figures of a pursuit. Their touch boxes are the measures of their bodies.
+FactoryEntry runner(CreatureId id);
+const FactoryEntry& chang();
+const FactoryEntry& pursuitRobot(PursuitRobot kind);
+
+/// What an exploding robot throws, lowest first.
+std::array<ShotEntry, 3> explodingVTProj(float spd);
 
 } // namespace MachineFactory
 

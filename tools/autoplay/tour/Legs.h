@@ -12,5 +12,6 @@ void bookLeg(Tour& tour);
 void kitLeg(Tour& tour);
 void hudLeg(Tour& tour);
 void fightLeg(Tour& tour);
+void pursuitLeg(Tour& tour);
 
 } // namespace vb

@@ -11,7 +11,7 @@ std::vector<std::pair<std::string, Tour::Leg>> legs()
 {
     return {
         {"intro", introLeg}, {"home", homeLeg}, {"map", mapLeg},     {"book", bookLeg},
-        {"kit", kitLeg},     {"hud", hudLeg},   {"fight", fightLeg},
+        {"kit", kitLeg},     {"hud", hudLeg},   {"fight", fightLeg}, {"pursuit", pursuitLeg},
     };
 }
 

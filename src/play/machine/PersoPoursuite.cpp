@@ -1,0 +1,115 @@
+#include "play/machine/PersoPoursuite.h"
+
+#include "interface/Kit.h"
+#include "play/Course.h"
+#include "play/action/GotoAction.h"
+#include "play/action/JumpActions.h"
+#include "play/action/PursuitActions.h"
+#include "play/action/PursuitPriority.h"
+#include "play/action/TauntAction.h"
+#include "play/factory/MachineFactory.h"
+#include "play/machine/VaskTrackerPoursuite.h"
+
+namespace vb {
+namespace {
+
+constexpr float kEntryX = -100;
+constexpr double kSpeed = 300;
+constexpr float kInvincibleAlpha = 0.5F;
+
+} // namespace
+
+PersoPoursuite::PersoPoursuite(Course& course, CreatureId id)
+    : PursuitFigure(course, MachineFactory::runner(id), kEntryX, Faction::Creatures), m_id(id)
+{
+    spd_value = kSpeed;
+    noSound = true;
+}
+
+void PersoPoursuite::enter(std::function<void()> onTaunted)
+{
+    addAction<GotoAction>(PursuitPriority::kEnter, place());
+    addAction<EnablePursuitPhysicAction>(PursuitPriority::kTakeBody);
+    addAction<TauntAction>(PursuitPriority::kTaunt, std::move(onTaunted));
+}
+
+void PersoPoursuite::jump()
+{
+    if (jumpEnCours)
+        return;
+    const GameConfig& config = course().config();
+    leap({config.sautInitial, config.sautBoost, config.hauteurSaut});
+    addAction<pRunAction>(PursuitPriority::kRunOn);
+}
+
+void PersoPoursuite::releaseJump()
+{
+    if (isDoing<pJumpAction>())
+        action()->complete();
+}
+
+void PersoPoursuite::receiveAtk(const Hit& /*hit*/)
+{
+    if (!invincible)
+        stumble();
+}
+
+void PersoPoursuite::tick()
+{
+    if (invincible && ++m_invincibleTicks == invincibleDuration)
+        setInvicibility(false);
+}
+
+void PersoPoursuite::collision(CollisionPhase phase, int selfElement, PhysicsBody& other)
+{
+    auto* robot = dynamic_cast<VaskTrackerPoursuite*>(&other);
+    if (phase != CollisionPhase::Began || invincible || !robot || !robot->isAlive())
+        return;
+    if (selfElement == Element::kMark)
+        return stumble();
+    robot->squash();
+    floatText(kit().core.i18n.getString("effect_bonusXP"));
+    scheduler().callLater(*this, 1, [this] { gainGround(); });
+}
+
+Vector2D PersoPoursuite::place() const
+{
+    return {posVb.at(m_indexPosVB - 1), static_cast<float>(course().config().plancher)};
+}
+
+void PersoPoursuite::stumble()
+{
+    setInvicibility(true);
+    kit().audioManager.playSFX("sfx/pursuit_hit");
+    scheduler().callLater(*this, 1, [this] { looseGround(); });
+}
+
+void PersoPoursuite::gainGround()
+{
+    ++m_nmbHits;
+    addAction<pRebondAction>(PursuitPriority::kRebound);
+    addAction<pJumpDownAction>(PursuitPriority::kFall);
+    if (m_indexPosVB < std::ssize(posVb)) {
+        ++m_indexPosVB;
+        addAction<GotoAction>(PursuitPriority::kOnGround, place());
+    }
+    addAction<pRunAction>(PursuitPriority::kRunOn);
+}
+
+void PersoPoursuite::looseGround()
+{
+    if (m_indexPosVB == 1)
+        return addAction<VBbeingCatchAction>(PursuitPriority::kOnGround);
+    --m_indexPosVB;
+    addAction<LooseGroundAction>(PursuitPriority::kSetback, place().x);
+    addAction<pRunAction>(PursuitPriority::kRunOn);
+}
+
+void PersoPoursuite::setInvicibility(bool on)
+{
+    invincible = on;
+    m_invincibleTicks = 0;
+    anim().alpha = on ? kInvincibleAlpha : 1;
+}
+
+} // namespace vb
