@@ -91,18 +91,27 @@ void PhysicsBody::specialBodyExplosion()
 void PhysicsBody::createPursuitPhysicBody(float offsetY)
 {
     print("Create Pursuit physics body");
-    const float side = kind().touchBox.value().width / 2;
-    const Bounds footStrip{-side - 5, offsetY - 1, side + 5, offsetY + 5};
-    const Bounds torso{-side, offsetY - kind().touchBox->height, side, offsetY - 60};
-    build({.elements = {sensor(footStrip, kReachFilter), sensor(torso, kRunnerFilter), feetBlock()}});
+    build({.elements = {sensor(footStrip(offsetY), kReachFilter), sensor(torso(offsetY), kRunnerFilter), feetBlock()}});
 }
 
 void PhysicsBody::createVTPursuitPhysicBody()
 {
     print("Create Pursuit physics body");
     const float side = kind().touchBox.value().width / 2;
-    const Bounds torso{-side, -kind().touchBox->height, side, -30};
-    build({.elements = {sensor(kOriginPoint, kReachFilter), sensor(torso, kMarkFilter), feetBlock()}});
+    const Bounds box{-side, -kind().touchBox->height, side, -30};
+    build({.elements = {sensor(kOriginPoint, kReachFilter), sensor(box, kMarkFilter), feetBlock()}});
+}
+
+Bounds PhysicsBody::footStrip(float offsetY) const
+{
+    const float side = kind().touchBox.value().width / 2 + 5;
+    return {-side, offsetY - 1, side, offsetY + 5};
+}
+
+Bounds PhysicsBody::torso(float offsetY) const
+{
+    const TouchBox& box = kind().touchBox.value();
+    return {-box.width / 2, offsetY - box.height, box.width / 2, offsetY - 60};
 }
 
 void PhysicsBody::destroyPhysicBody()

@@ -38,6 +38,10 @@ public:
     void createPursuitPhysicBody(float offsetY = 0);
     void createVTPursuitPhysicBody();
 
+    /// The runner's two sensors.
+    Bounds footStrip(float offsetY) const;
+    Bounds torso(float offsetY) const;
+
     void destroyPhysicBody();
 
     /// Nothing while it has none.

@@ -68,7 +68,8 @@ void robots(Tour& tour)
     run.film("jumper", 6, 5);
     run.chase.approach(650);
     run.film("patroller", 6, 7);
-    run.chase.approach(430);
+    run.game.frames(kFramesPerSecond);
+    run.chase.approach(470);
     run.film("bomb", 6, 4);
 }
 

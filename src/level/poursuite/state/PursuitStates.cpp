@@ -74,9 +74,9 @@ void LooseState::enter()
 void EndSequence::enter()
 {
     Core& core = m_level.kit().core;
-    const std::string_view name = m_level.vbCourant().name();
-    m_level.hud().showSpecific(core.i18n.getString("end_poursuite", core.i18n.getString(name)),
-                               fmt::format("p_{}_end", name));
+    const CreatureKeys& keys = keysOf(m_level.vbCourant().id());
+    m_level.hud().showSpecific(core.i18n.getString("end_poursuite", core.i18n.getString(keys.id)),
+                               fmt::format("p_{}_end", keys.name));
     core.events.onResumeEvent.bind(*this, [this, &core] {
         core.events.onResumeEvent.unbind(*this);
         core.scheduler.callLater(*this, 1, [this] { m_level.hud().showEndGame(m_reward); });
