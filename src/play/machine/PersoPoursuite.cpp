@@ -89,10 +89,11 @@ void PersoPoursuite::gainGround()
     ++m_nmbHits;
     addAction<pRebondAction>(PursuitPriority::kRebound);
     addAction<pJumpDownAction>(PursuitPriority::kFall);
-    if (m_indexPosVB < std::ssize(posVb)) {
+    if (m_indexPosVB < std::ssize(posVb))
         ++m_indexPosVB;
+    // Each rebound of a chain drops the move that the one before it had earned.
+    if (position().x < place().x - 1)
         addAction<GotoAction>(PursuitPriority::kOnGround, place());
-    }
     addAction<pRunAction>(PursuitPriority::kRunOn);
 }
 

@@ -11,6 +11,7 @@ class PersoPoursuite : public PursuitFigure {
 public:
     /// The x of each place, from the rearmost.
     static constexpr std::array<float, 6> posVb{150, 200, 225, 250, 275, 300};
+    static constexpr int kFirstPlace = 3; ///< Where it starts.
 
     /// Its sensors hang so far below its feet, so that bumping into a robot just after take-off is not a stomp.
     static constexpr float kBodyOffsetY = 20;
@@ -51,7 +52,7 @@ private:
     void setInvicibility(bool on);
 
     const CreatureId m_id;
-    int m_indexPosVB = 3;
+    int m_indexPosVB = kFirstPlace;
     int m_nmbHits = 0;
     int m_invincibleTicks = 0;
 };

@@ -1,5 +1,6 @@
 #include "autoplay/campaign/Attempt.h"
 
+#include "autoplay/campaign/Runner.h"
 #include "ecran/ModeScene.h"
 #include "interface/modal/Popup.h"
 #include "level/bataille/FightLevel.h"
@@ -18,6 +19,10 @@ int teamHealth(const Level& level)
     for (const VaskBimble* creature : level.machines().list<VaskBimble>()) {
         left += creature->hp();
         full += creature->hp_value();
+    }
+    for (const PersoPoursuite* runner : level.machines().list<PersoPoursuite>()) {
+        left += std::min(runner->indexPosVB(), PersoPoursuite::kFirstPlace);
+        full += PersoPoursuite::kFirstPlace;
     }
     return full > 0 ? static_cast<int>(100 * left / full) : 100;
 }
@@ -42,7 +47,9 @@ void giveUp(HeadlessGame& game)
 Attempt playLevel(HeadlessGame& game, std::optional<Spending> spending)
 {
     const SceneId scene = game.game.kit.transition.current();
-    const Level& level = Fight(game).level();
+    const bool isPursuit = scene == SceneId::Poursuite;
+    const Level& level = isPursuit ? static_cast<const Level&>(Chase(game).level()) : Fight(game).level();
+    Runner runner(game);
     Tactician tactician(game, spending.value_or(Spending::Thrifty));
     Attempt attempt{.health = 100};
     while (game.isAt(scene)) {
@@ -58,6 +65,8 @@ Attempt playLevel(HeadlessGame& game, std::optional<Spending> spending)
             giveUp(game);
         else if (!spending || level.verdict() != Verdict::Undecided)
             game.frames(kReactionFrames);
+        else if (isPursuit)
+            runner.takeTurn();
         else
             tactician.takeTurn();
     }

@@ -8,7 +8,7 @@ namespace vb {
 struct Attempt {
     bool isWon = false;
     int seconds = 0;
-    int health = 0; ///< Percent of the team's hit points at the fight's lowest point.
+    int health = 0; ///< Percent of the team's hit points, or of the runner's head start, at the lowest point.
 };
 
 /// Plays the level in view to its verdict, and takes the way out to the map. With no `spending` the bot only closes

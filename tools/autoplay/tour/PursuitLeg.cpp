@@ -39,7 +39,7 @@ struct Run {
 void jumpsAndEscape(Tour& tour)
 {
     Run run(tour, CreatureId::Barka, R"(<enemy position="0" vt_id="vt_1"/> <enemy position="900" vt_id="vt_1"/>
-        <enemy position="1800" vt_id="vt_1"/> <enemy position="2130" vt_id="vt_1"/>)");
+        <enemy position="1800" vt_id="vt_1"/> <enemy position="2120" vt_id="vt_1"/>)");
     run.chase.approach(170);
     run.chase.jump(Chase::kTap);
     run.film("hop", 6, 4);
