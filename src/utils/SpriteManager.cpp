@@ -29,7 +29,9 @@ std::vector<ImageSheet::Frame> readFrames(const Json& description)
         const Vector2D inAtlas{numberOf(frame["x"]), numberOf(frame["y"])};
         const Vector2D inUntrimmed{numberOf(frame["sourceX"]), numberOf(frame["sourceY"])};
         const Size size{numberOf(frame["width"]), numberOf(frame["height"])};
-        frames.push_back({toFractions(Bounds::from(inAtlas, size)), Bounds::from(inUntrimmed - anchor, size)});
+        const float scale = numberOf(frame["scale"]); // Soft pictures are stored smaller than they show.
+        frames.push_back(
+            {toFractions(Bounds::from(inAtlas, size)), Bounds::from((inUntrimmed - anchor) * scale, size * scale)});
     }
     return frames;
 }

@@ -12,7 +12,7 @@ protected:
     {
         writeHalfPicture("sheet/toy_main.png", 8, 8);
         writeFile("sheet/toy_main.json", R"({"sheetContentWidth": 8, "sheetContentHeight": 8, "offsets": [[10, 12]],
-            "frames": [{"x": 0, "y": 0, "width": 4, "height": 8, "sourceX": 3, "sourceY": 2}]})");
+            "frames": [{"x": 0, "y": 0, "width": 4, "height": 8, "sourceX": 3, "sourceY": 2, "scale": 2}]})");
         writeFile("char/toy.json", R"({
             "long": {"nbLayer": 1, "sheet": ["toy_main"],
                      "frames": [[[0,1,0,1,1,0,1]], [[0,2,0,1,1,0,1]], [[0,3,0,1,1,0,1]], [[0,4,0,1,1,0,1]]]},

@@ -42,7 +42,7 @@ TEST_F(Sprites, AClipStartedFromAfterKeepsItsOwnOptions)
 TEST_F(Sprites, PlaceTheAnchorOnTheLayerAlsoAfterAReload)
 {
     for (int load = 0; load < 2; ++load) {
-        EXPECT_EQ(addToy("long").localBounds(), (Bounds{-6, -10, -2, -2}));
+        EXPECT_EQ(addToy("long").localBounds(), (Bounds{-13, -20, -5, -4}));
         core.spriteManager.required({});
     }
 }

@@ -13,7 +13,9 @@ namespace {
 constexpr int kSampleRate = 44'100;
 constexpr int kBufferSamples = 1024;
 
+/// An effect is decoded when it is first played. That takes a moment, whereas a level lists dozens and plays a few.
 struct SdlSound : Sound {
+    std::filesystem::path file;
     SdlPointer<Mix_Chunk, Mix_FreeChunk> chunk;
     SdlPointer<Mix_Music, Mix_FreeMusic> stream;
 };
@@ -40,8 +42,8 @@ public:
     std::unique_ptr<Sound> loadSound(const std::filesystem::path& file) override
     {
         auto sound = std::make_unique<SdlSound>();
-        sound->chunk.reset(Mix_LoadWAV(file.c_str()));
-        return sound->chunk ? std::move(sound) : nullptr;
+        sound->file = file;
+        return std::filesystem::is_regular_file(file) ? std::move(sound) : nullptr;
     }
 
     std::unique_ptr<Sound> loadStream(const std::filesystem::path& file) override
@@ -54,9 +56,12 @@ public:
     bool play(int channel, Sound& sound, int loops) override
     {
         stop(channel);
-        const auto& loaded = static_cast<SdlSound&>(sound);
-        if (loaded.chunk)
+        auto& loaded = static_cast<SdlSound&>(sound);
+        if (!loaded.stream) {
+            if (!loaded.chunk)
+                loaded.chunk.reset(Mix_LoadWAV(loaded.file.c_str()));
             return Mix_PlayChannel(channel, loaded.chunk.get(), loops) == channel;
+        }
         m_streamChannel = channel;
         applyVolume(channel);
         Mix_ResumeMusic();

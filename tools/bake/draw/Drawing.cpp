@@ -238,7 +238,7 @@ private:
     {
         if (!context.sheet)
             throw BakeError(source.place, "a <frame> belongs directly in a <sheet>");
-        source.allowOnly("id pivot count blank");
+        source.allowOnly("id pivot count blank coarse");
         if (!source.find("count"))
             return addFrame(source, withNewUid(context), "");
         const Value written = interpolate(source.require("count"), context.scope, source.place);
@@ -267,7 +267,8 @@ private:
         if (m_detail == Detail::Full)
             expandChildren(source, context, art.children);
         const bool mayBeBlank = Value(header.get("blank", "false")).isTrue();
-        sheet.frames.push_back({id, pivot[0] * scale, pivot[1] * scale, mayBeBlank, std::move(art)});
+        const int coarse = Value(header.get("coarse", "false")).isTrue() ? 2 : 1;
+        sheet.frames.push_back({id, pivot[0] * scale, pivot[1] * scale, mayBeBlank, coarse, std::move(art)});
     }
 
     Sources& m_sources;

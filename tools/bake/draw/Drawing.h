@@ -10,7 +10,8 @@ struct Frame {
     double pivotX = 0; ///< In the sheet's pixels, like the places of a rig.
     double pivotY = 0;
     bool mayBeBlank = false;
-    Element art; ///< A group that puts the pivot on the origin.
+    int coarse = 1; ///< Drawing units to a pixel.
+    Element art;    ///< A group that puts the pivot on the origin.
 };
 
 struct Sheet {

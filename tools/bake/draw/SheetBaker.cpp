@@ -51,15 +51,15 @@ Box probe(const std::string& svg, const Place& place)
 Tile renderTile(const Frame& frame, const std::string& svg)
 {
     const Place& place = frame.art.place;
-    for (Box box = probe(svg, place);; box = box.grown(std::max(box.width, box.height) / 4).within(kCanvas)) {
-        Bitmap image = render(svg, box, 1, place);
+    for (Box box = probe(svg, place);; box = box.grown(std::max(box.width, box.height) / 8 * 2).within(kCanvas)) {
+        Bitmap image = render(svg, box, frame.coarse, place);
         const Box ink = image.ink();
         if (ink.isEmpty() && !frame.mayBeBlank)
             throw BakeError(place, fmt::format("\"{}\" renders empty; if that is meant, say blank=\"true\"", frame.id));
         if (ink.isEmpty())
             return {};
         if (ink.within(image.bounds().grown(-1)) == ink)
-            return {std::move(image), ink, -box.x - ink.x, -box.y - ink.y};
+            return {std::move(image), ink, -box.x / frame.coarse - ink.x, -box.y / frame.coarse - ink.y};
         if (box == kCanvas)
             throw BakeError(place, fmt::format("\"{}\" reaches more than {} from its pivot", frame.id, kReach));
     }
@@ -101,8 +101,9 @@ std::string describe(const Sheet& sheet, const std::vector<Tile>& tiles, const B
     for (size_t k = 0; k < tiles.size(); ++k) {
         const Box& box = tiles[k].inAtlas;
         frames.push_back(fmt::format(R"({{"name":"{0:03}_{1}-001","x":{2},"y":{3},"width":{4},"height":{5},)"
-                                     R"("sourceX":0,"sourceY":0,"sourceWidth":{4},"sourceHeight":{5}}})",
-                                     k, sheet.frames[k].id, box.x, box.y, box.width, box.height));
+                                     R"("sourceX":0,"sourceY":0,"sourceWidth":{4},"sourceHeight":{5},"scale":{6}}})",
+                                     k, sheet.frames[k].id, box.x, box.y, box.width, box.height,
+                                     sheet.frames[k].coarse));
         offsets.push_back(fmt::format("[{},{}]", tiles[k].pivotX + kRim, tiles[k].pivotY + kRim));
     }
     return fmt::format("{{\"sheetContentWidth\":{},\"sheetContentHeight\":{},\"frames\":[\n{}],\n\"offsets\":[{}]}}\n",
