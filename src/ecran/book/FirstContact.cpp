@@ -11,12 +11,12 @@ constexpr Vector2D kPlace{4, -5};
 constexpr Size kBackgroundSize{1150, 630};
 constexpr Vector2D kBackgroundPlace{450, 420};
 constexpr Size kPictureSize{379, 462};
-constexpr Vector2D kPicturePlace{222, 340};
+constexpr Vector2D kPicturePlace{222, 330};
 constexpr Size kAdvertSize{420, 323};
-constexpr Vector2D kAdvertPlace{222, 596};
+constexpr Vector2D kAdvertPlace{222, 566};
 constexpr Size kArrowSize{93, 40};
 constexpr Vector2D kUpArrowPlace{642, 186};
-constexpr Vector2D kDownArrowPlace{642, 660};
+constexpr Vector2D kDownArrowPlace{642, 648};
 
 constexpr Vector2D kWindowPlace{448, 212};
 constexpr Vector2D kMaskPlace{kWindowPlace.x / 2, kWindowPlace.y};
