@@ -39,7 +39,7 @@ const FactoryEntry& pursuitRobot(PursuitRobot kind)
 std::array<ShotEntry, 3> explodingVTProj(float spd)
 {
     const auto fragment = [spd](std::string_view graphics) {
-        return ShotEntry{.graphics = graphics, .spd = spd, .customScale = 0.85F, .targetFaction = Faction::Creatures};
+        return ShotEntry{.graphics = graphics, .spd = spd, .customScale = 1.25F, .targetFaction = Faction::Creatures};
     };
     return {fragment("scrap"), fragment("scrap2"), fragment("scrap3")};
 }

@@ -1,4 +1,5 @@
-#include "autoplay/Chase.h"
+#include "autoplay/Fight.h"
+#include "autoplay/campaign/Runner.h"
 #include "autoplay/tour/Legs.h"
 #include "interface/modal/Popup.h"
 
@@ -82,6 +83,23 @@ void capture(Tour& tour)
     run.shootPopup("defeat");
 }
 
+/// A telling moment of a real level in each of the other landscapes.
+void landscapes(Tour& tour)
+{
+    constexpr std::array<std::pair<LevelId, double>, 4> kMoments{
+        {{{2, 9}, 3150}, {{3, 12}, 4500}, {{4, 11}, 5000}, {{5, 8}, 3050}}};
+    for (const auto& [id, distance] : kMoments) {
+        HeadlessGame& game = tour.freshGame();
+        Fight(game).recruitAll();
+        game.goTo(SceneId::Poursuite, {.level = id});
+        Chase chase(game);
+        chase.start();
+        for (Runner runner(game); chase.level().distance() < distance && !chase.level().isCaught();)
+            runner.takeTurn();
+        tour.shoot("level-" + id.dashed());
+    }
+}
+
 } // namespace
 
 void pursuitLeg(Tour& tour)
@@ -89,6 +107,7 @@ void pursuitLeg(Tour& tour)
     jumpsAndEscape(tour);
     robots(tour);
     capture(tour);
+    landscapes(tour);
 }
 
 } // namespace vb
