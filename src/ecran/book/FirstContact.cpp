@@ -11,14 +11,14 @@ constexpr Vector2D kPlace{4, -5};
 constexpr Size kBackgroundSize{1150, 630};
 constexpr Vector2D kBackgroundPlace{450, 420};
 constexpr Size kPictureSize{379, 462};
-constexpr Vector2D kPicturePlace{222, 330};
+constexpr Vector2D kPicturePlace{196, 338};
 constexpr Size kAdvertSize{420, 323};
-constexpr Vector2D kAdvertPlace{222, 566};
+constexpr Vector2D kAdvertPlace{196, 562};
 constexpr Size kArrowSize{93, 40};
-constexpr Vector2D kUpArrowPlace{642, 186};
-constexpr Vector2D kDownArrowPlace{642, 648};
+constexpr Vector2D kUpArrowPlace{578, 192};
+constexpr Vector2D kDownArrowPlace{578, 652};
 
-constexpr Vector2D kWindowPlace{448, 212};
+constexpr Vector2D kWindowPlace{380, 220};
 constexpr Vector2D kMaskPlace{kWindowPlace.x / 2, kWindowPlace.y};
 constexpr float kColumnTop = -5;
 constexpr float kHeadingLeft = -20;
@@ -43,9 +43,10 @@ FirstContact::FirstContact(Kit& kit, const ScalingInfo& scalingInfo) : BookPage(
     for (std::size_t i = 0; i < m_accounts.size(); ++i)
         m_accounts[i].picture = &addImage(picture(fmt::format("auto{}.png", i + 1)), kPictureSize, kPicturePlace);
     addImage(picture("ad.png"), kAdvertSize, kAdvertPlace);
+    addColumn();
+    // The lower arrow overlaps the faded end of the window, and must get the touch first.
     addArrow("p1_arrow_haut.png", kUpArrowPlace, kArrowStep);
     addArrow("p1_arrow_bas.png", kDownArrowPlace, -kArrowStep);
-    addColumn();
     choosePicture(0);
 }
 
