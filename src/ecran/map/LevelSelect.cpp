@@ -9,7 +9,7 @@ namespace {
 
 constexpr Size kBookButtonSize{149, 169};
 constexpr Vector2D kBookButtonFromBottom{100, -92};
-constexpr Vector2D kTitleFromBottom{160, -558};
+constexpr Vector2D kTitleFromBottom{160, -542};
 constexpr float kTitleWidth = 700;
 constexpr Color kTitleColor{114, 114, 114};
 constexpr double kSlideMs = 200;
