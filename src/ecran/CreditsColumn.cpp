@@ -9,7 +9,8 @@ namespace {
 constexpr float kTop = 120;
 constexpr float kNameSize = 28;
 constexpr float kNameLineHeight = 32;
-constexpr float kLegalMargin = 150;
+constexpr float kLegalMargin = 130;
+constexpr float kEnlargement = 1.2F; ///< The typeface is narrow, and looks small over a whole screen.
 
 /// Its heading is the text "credits_" + team + "_" + id; its names, that and "_names".
 struct Role {
@@ -59,29 +60,34 @@ void CreditsColumn::addTeams()
             addRole(fmt::format("credits_{}_{}", team, role.id), role.nameLines);
         m_cursor += gapAfter;
     };
-    addTeam("radio", kBroadcasterRoles, m_scalingInfo.textSize(26));
-    addTeam("orvo", kMakerRoles, 90 - m_scalingInfo.textSize(kNameSize));
+    addTeam("radio", kBroadcasterRoles, sized(26));
+    addTeam("orvo", kMakerRoles, 90 - sized(kNameSize));
 }
 
 void CreditsColumn::addClosing()
 {
     addParagraph("credits_orvo_financement", kNameSize, kNameLineHeight);
-    m_cursor += m_scalingInfo.textSize(138);
+    m_cursor += sized(138);
     addLine("credits_copyrightTitle", 45, 58);
     m_cursor += addParagraph("credits_copyrightDesc", 32, 36, kLegalMargin).height() + 50;
     addLine("credits_confidTitle", 45, 58);
     m_cursor += addParagraph("credits_confidDesc", 32, 36, kLegalMargin).height() + 30;
 }
 
+float CreditsColumn::sized(float base, float multiple) const
+{
+    return kEnlargement * m_scalingInfo.textSize(base, multiple);
+}
+
 void CreditsColumn::addLine(const std::string& id, float size, float step)
 {
     addParagraph(id, size, size);
-    m_cursor += m_scalingInfo.textSize(step);
+    m_cursor += sized(step);
 }
 
 Group& CreditsColumn::addParagraph(const std::string& id, float size, float lineHeight, float margin)
 {
-    const TextboxOptions style{kAcmeVB, m_scalingInfo.textSize(size), m_scalingInfo.textSize(lineHeight, 12)};
+    const TextboxOptions style{kAcmeVB, sized(size), sized(lineHeight, 12)};
     return add<CenteredTextbox>(m_core.i18n.getString(id), Vector2D{margin, m_cursor},
                                 m_scalingInfo.scaledWidth - 2 * margin, style);
 }
@@ -97,7 +103,7 @@ void CreditsColumn::addRole(const std::string& id, int nameLines)
 {
     addLine(id, 31, 35);
     addParagraph(id + "_names", kNameSize, kNameLineHeight);
-    m_cursor += m_scalingInfo.textSize(58) + static_cast<float>(nameLines - 1) * m_scalingInfo.textSize(kNameSize);
+    m_cursor += sized(58) + static_cast<float>(nameLines - 1) * sized(kNameSize);
 }
 
 } // namespace vb

@@ -19,7 +19,8 @@ private:
     void addTeams();
     void addClosing();
 
-    /// Sizes and steps are the bases of ScalingInfo::textSize.
+    float sized(float base, float multiple = 8) const;
+    /// Sizes and steps are the bases of `sized`.
     void addLine(const std::string& id, float size, float step);
     Group& addParagraph(const std::string& id, float size, float lineHeight, float margin = 0);
     void addLogo(Image* logo, float step);
