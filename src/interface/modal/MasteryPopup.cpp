@@ -19,9 +19,10 @@ MasteryPopup::MasteryPopup(Kit& kit, const ScalingInfo& scaling_info, AbilityId 
     const I18N& i18n = kit.core.i18n;
     const std::string_view creature = keysOf(attack.creature).id;
     addPanel();
+    addMargin("mastery");
     write(i18n.getString(allMastered ? "ability_allMaxed" : "ability_maxed", i18n.getString(creature),
                          i18n.getString(attack.key() + "_title")),
-          kText, prose(kTextSize));
+          kText, largeProse(kTextSize));
     sheet().addImage(skillIcon(attack), kIconSize, kIconPlace);
     addPicture({fmt::format("popup/mastery_{}.png", creature), kPortraitSize, kPortraitPlace});
     addCloseButton();

@@ -6,6 +6,7 @@ namespace vb {
 namespace {
 
 constexpr Placed kShopPanel{"popupBG.png", {1420, 607}, {450, 410}};
+constexpr float kShopShift = -50; ///< From where the other popups have their panel.
 constexpr Placed kShop{"btnShop.png", {184, 162}, {490, 175}};
 constexpr Size kTagSize{180, 108};
 constexpr Vector2D kTagPlace{770, 215};
@@ -23,7 +24,7 @@ constexpr TextColumn kDescription{{405, 455}, 290};
 constexpr float kDescriptionSize = 32;
 constexpr Size kBigAttackSize{132, 108};
 constexpr Size kBigDefenceSize{132, 120};
-constexpr Vector2D kBigIconPlace{772, 400};
+constexpr Vector2D kBigIconPlace{778, 400};
 constexpr Vector2D kCreaturePlace{225, 490};
 constexpr Vector2D kShotTarget{780, 390};
 
@@ -39,6 +40,7 @@ ModalRapidAction::ModalRapidAction(Kit& kit, const ScalingInfo& scaling_info, Of
         addCancelButton([this] { close(); });
         addConfirmButton([this] { buy(); });
     } else {
+        addMargin("penniless").x += kShopShift;
         write(kit.core.i18n.getString("modal_shop_lvl_locked"), kText, lettering(kTextSize));
         addPriceTag("p1_etiquette2.png", kWhite);
         addConfirmButton([this] { close(); }).x = kShop.at.x;
@@ -54,7 +56,8 @@ void ModalRapidAction::addPriceTag(std::string_view picture, Color ink)
 
 void ModalRapidAction::describe(LevelId /*level*/)
 {
-    write(kit().core.i18n.getString("modal_unlock_lvl", m_offer.cost), kText, prose(kTextSize));
+    addMargin("shortcut").x += kShopShift;
+    write(kit().core.i18n.getString("modal_unlock_lvl", m_offer.cost), kText, largeProse(kTextSize));
 }
 
 void ModalRapidAction::describe(AbilityId ability)

@@ -11,7 +11,10 @@ constexpr Vector2D kHeaderPlace{510, 191};
 constexpr Placed kClose{"btnClose.png", {169, 120}, {842, 215}};
 constexpr Placed kCancel{"p1_btncancel.png", {173, 100}, {428, 555}};
 constexpr Placed kConfirm{"p1_btnconfirm.png", {172, 102}, {615, 574}};
+constexpr Size kMarginSize{800, 460};
+constexpr Vector2D kMarginPlace{510, 410};
 constexpr float kLeading = 4;
+constexpr float kEnlargement = 1.2F;
 
 } // namespace
 
@@ -65,6 +68,11 @@ Image& Popup::addPicture(Group& parent, const Placed& picture)
     return parent.addImage(pathOf(picture.name), picture.size, picture.at);
 }
 
+Image& Popup::addMargin(std::string_view name)
+{
+    return addPicture({fmt::format("margin/{}.png", name), kMarginSize, kMarginPlace});
+}
+
 void Popup::addHeader(std::string_view name)
 {
     if (!name.empty())
@@ -96,6 +104,11 @@ Image& Popup::addConfirmButton(Action action)
 TextboxOptions Popup::prose(float baseSize) const
 {
     return lettering(m_scaling_info.textSize(baseSize));
+}
+
+TextboxOptions Popup::largeProse(float baseSize) const
+{
+    return lettering(kEnlargement * m_scaling_info.textSize(baseSize));
 }
 
 TextboxOptions Popup::lettering(float size, Font font)

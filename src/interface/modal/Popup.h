@@ -52,6 +52,8 @@ protected:
     static Image& addPicture(Group& parent, const Placed& picture);
     Image& addPicture(const Placed& picture) { return addPicture(m_sheet, picture); }
     void addPanel(std::string_view name = kPanel.name) { addPicture({name, kPanel.size, kPanel.at}); }
+    /// The picture that frames the words on a plain panel.
+    Image& addMargin(std::string_view name);
     /// Nothing for an empty name.
     void addHeader(std::string_view name);
 
@@ -66,6 +68,8 @@ protected:
 
     /// The popups' running text, centred vertically. It is a little smaller than `baseSize`, less so on small screens.
     TextboxOptions prose(float baseSize = 36) const;
+    /// The same, enlarged for a few words that have the sheet to themselves.
+    TextboxOptions largeProse(float baseSize = 36) const;
     /// The same at exactly that size.
     static TextboxOptions lettering(float size, Font font = kAcmeVB);
 

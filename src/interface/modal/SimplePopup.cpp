@@ -12,7 +12,8 @@ SimplePopup::SimplePopup(Kit& kit, const ScalingInfo& scaling_info, const std::s
     : Popup(kit, scaling_info, Hold::BackKey), m_afterClose(std::move(afterClose))
 {
     addPanel();
-    write(text, kText, prose());
+    addMargin("lesson");
+    write(text, kText, largeProse());
     addHeader(header);
     addCloseButton();
 }

@@ -8,8 +8,7 @@ namespace {
 constexpr Size kTallPanelSize{1420, 700};
 constexpr TextColumn kAlert{{280, 240}, 500};
 constexpr float kAlertSize = 56;
-constexpr TextColumn kText{{340, 370}, 390};
-constexpr TextColumn kBossText{{350, 410}, 350}; // A boss reaches out of its frame.
+constexpr TextColumn kText{{345, 435}, 360};
 constexpr Size kPortraitSize{391, 489};
 constexpr Vector2D kPortraitPlace{870, 435};
 
@@ -26,7 +25,7 @@ VRBPopup::VRBPopup(Kit& kit, const ScalingInfo& scaling_info, const std::string&
         heading.centerY = false;
         write(i18n.getString("boss_alert"), kAlert, heading);
     }
-    write(i18n.getString(key), isBoss ? kBossText : kText, prose());
+    write(i18n.getString(key), kText, largeProse());
     addPicture({fmt::format("popup/{}.png", key), kPortraitSize, kPortraitPlace});
     addCloseButton();
 }

@@ -10,9 +10,10 @@ constexpr TextColumn kText{{280, 300}, 500};
 YesNoPopup::YesNoPopup(Kit& kit, const ScalingInfo& scaling_info, const std::string& text, std::string_view header)
     : Popup(kit, scaling_info, Hold::Touches)
 {
-    TextboxOptions fromTheTop = prose();
+    TextboxOptions fromTheTop = largeProse();
     fromTheTop.centerY = false;
     addPanel();
+    addMargin("farewell");
     write(text, kText, fromTheTop);
     addHeader(header);
     addCancelButton([this] {

@@ -12,7 +12,7 @@ constexpr float kChoiceX = 510;
 constexpr float kDefeatDrop = 10;
 constexpr TextColumn kTitle{{260, 312}, 500};
 constexpr float kPauseTitleSize = 50;
-constexpr float kDefeatTextSize = 27;
+constexpr float kDefeatTextSize = 32;
 constexpr double kSilenceMs = 100;
 
 constexpr float rowY(int row)
@@ -58,6 +58,7 @@ PausePopup::PausePopup(Kit& kit, const ScalingInfo& scaling_info) : Popup(kit, s
 
 PausePopup::PausePopup(Kit& kit, const ScalingInfo& scaling_info, Form form) : PausePopup(kit, scaling_info)
 {
+    addMargin("pause");
     addChoice("btnresume", rowY(form == Form::Menu ? 0 : 2), [this] { close(); });
     if (form == Form::Menu) {
         addWaysOut(rowY(1));
@@ -69,6 +70,7 @@ PausePopup::PausePopup(Kit& kit, const ScalingInfo& scaling_info, Form form) : P
 
 PausePopup::PausePopup(Kit& kit, const ScalingInfo& scaling_info, const Defeat& defeat) : PausePopup(kit, scaling_info)
 {
+    addMargin("defeat");
     addTitle(kit.core.i18n.getString(textIdOf(defeat)), kDefeatTextSize);
     addWaysOut(rowY(1) + kDefeatDrop);
     kit.platform.timers.after(*this, kSilenceMs, [&kit] {
