@@ -29,7 +29,7 @@ std::vector<ImageSheet::Frame> readFrames(const Json& description)
         const Vector2D inAtlas{numberOf(frame["x"]), numberOf(frame["y"])};
         const Vector2D inUntrimmed{numberOf(frame["sourceX"]), numberOf(frame["sourceY"])};
         const Size size{numberOf(frame["width"]), numberOf(frame["height"])};
-        const float scale = numberOf(frame["scale"]); // Soft pictures are stored smaller than they show.
+        const float scale = numberOf(frame["scale"]); // Not every picture is stored at the size it shows.
         frames.push_back(
             {toFractions(Bounds::from(inAtlas, size)), Bounds::from((inUntrimmed - anchor) * scale, size * scale)});
     }

@@ -97,6 +97,16 @@ TEST_F(DrawingTest, SheetsAreTrimmedAroundTheirPivots)
     EXPECT_GT(pictures[3].width, 50) << "the blur reaches far beyond the square's 20 pixels";
 }
 
+TEST_F(DrawingTest, ADenseSheetHasMorePixelsToAUnit)
+{
+    draw("char/fx.svg", R"svg(
+        <sheet name="fx_main" density="10"><frame id="dot" pivot="1 1"><rect width="4" height="2"/></frame></sheet>)svg");
+    bakeCleanly();
+
+    const BakedPicture dot = loadBakedSheet(assets(), "fx_main").at(0);
+    EXPECT_EQ(std::tuple(dot.width, dot.height, dot.anchorX, dot.anchorY), std::tuple(42, 22, 11, 11));
+}
+
 TEST_F(DrawingTest, StripsShowEachFrameThroughTheGamesPlayer)
 {
     writeBlocks();

@@ -225,8 +225,10 @@ private:
         if (context.isIncluded)
             return;
         const Element header = head(source, context.scope);
-        header.allowOnly("name scale");
-        Sheet sheet{header.require("name"), source.place};
+        header.allowOnly("name scale density");
+        Sheet sheet{header.require("name"), source.place, header.number("density", 1)};
+        if (sheet.density < 1)
+            throw BakeError(source.place, "the density is at least 1");
         Context inner = context;
         inner.sheet = &sheet;
         inner.sheetScale = header.number("scale", 1);

@@ -17,6 +17,7 @@ struct Frame {
 struct Sheet {
     std::string name;
     Place place;
+    double density = 1; ///< Pixels to a unit.
     std::vector<Frame> frames;
     std::vector<Element> definitions; ///< Those of this sheet alone.
 };

@@ -29,17 +29,18 @@ struct Tile {
     Box inAtlas;
 };
 
-Bitmap render(const std::string& svg, const Box& box, int step, const Place& place)
+/// `box` is in the sheet's pixels.
+Bitmap render(const std::string& svg, double density, const Box& box, int step, const Place& place)
 {
     Bitmap image(box.width / step, box.height / step);
-    image.draw(svg, {double(box.x), double(box.y), double(box.width), double(box.height)}, place);
+    image.draw(svg, {box.x / density, box.y / density, box.width / density, box.height / density}, place);
     return image;
 }
 
 /// Finds the art with a coarse rendering, since bounding boxes know nothing of filters and clips.
-Box probe(const std::string& svg, const Place& place)
+Box probe(const std::string& svg, double density, const Place& place)
 {
-    const Box ink = render(svg, kCanvas, kProbeStep, place).ink();
+    const Box ink = render(svg, density, kCanvas, kProbeStep, place).ink();
     if (ink.isEmpty())
         return Box().grown(kProbeMargin);
     return Box{kCanvas.x + ink.x * kProbeStep, kCanvas.y + ink.y * kProbeStep, ink.width * kProbeStep,
@@ -48,11 +49,12 @@ Box probe(const std::string& svg, const Place& place)
         .within(kCanvas);
 }
 
-Tile renderTile(const Frame& frame, const std::string& svg)
+Tile renderTile(const Frame& frame, const std::string& svg, double density)
 {
     const Place& place = frame.art.place;
-    for (Box box = probe(svg, place);; box = box.grown(std::max(box.width, box.height) / 8 * 2).within(kCanvas)) {
-        Bitmap image = render(svg, box, frame.coarse, place);
+    for (Box box = probe(svg, density, place);;
+         box = box.grown(std::max(box.width, box.height) / 8 * 2).within(kCanvas)) {
+        Bitmap image = render(svg, density, box, frame.coarse, place);
         const Box ink = image.ink();
         if (ink.isEmpty() && !frame.mayBeBlank)
             throw BakeError(place, fmt::format("\"{}\" renders empty; if that is meant, say blank=\"true\"", frame.id));
@@ -103,7 +105,7 @@ std::string describe(const Sheet& sheet, const std::vector<Tile>& tiles, const B
         frames.push_back(fmt::format(R"({{"name":"{0:03}_{1}-001","x":{2},"y":{3},"width":{4},"height":{5},)"
                                      R"("sourceX":0,"sourceY":0,"sourceWidth":{4},"sourceHeight":{5},"scale":{6}}})",
                                      k, sheet.frames[k].id, box.x, box.y, box.width, box.height,
-                                     sheet.frames[k].coarse));
+                                     sheet.frames[k].coarse / sheet.density));
         offsets.push_back(fmt::format("[{},{}]", tiles[k].pivotX + kRim, tiles[k].pivotY + kRim));
     }
     return fmt::format("{{\"sheetContentWidth\":{},\"sheetContentHeight\":{},\"frames\":[\n{}],\n\"offsets\":[{}]}}\n",
@@ -122,7 +124,7 @@ std::vector<Output> bakeSheet(const Drawing& drawing, const Sheet& sheet, Librar
         svgs.push_back(composer.compose(frame.art));
 
     std::vector<Tile> tiles(svgs.size());
-    workers.forEach(svgs.size(), [&](size_t k) { tiles[k] = renderTile(sheet.frames[k], svgs[k]); });
+    workers.forEach(svgs.size(), [&](size_t k) { tiles[k] = renderTile(sheet.frames[k], svgs[k], sheet.density); });
 
     const Box size = pack(tiles);
     if (size.height > kLargestTexture)
