@@ -54,7 +54,7 @@ Attempt playLevel(HeadlessGame& game, std::optional<Spending> spending)
     Attempt attempt{.health = 100};
     while (game.isAt(scene)) {
         const int tick = game.game.core.scheduler.tick();
-        attempt.isWon = level.verdict() == Verdict::Won;
+        attempt.verdict = level.verdict();
         attempt.health = std::min(attempt.health, teamHealth(level));
         if (level.verdict() == Verdict::Undecided)
             attempt.seconds = tick / kFramesPerSecond;

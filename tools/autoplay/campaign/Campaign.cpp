@@ -23,6 +23,11 @@ constexpr std::array kWishList{
     AbilityId::attack(Ooble, 4),  AbilityId::attack(Crunch, 4),
 };
 
+std::string_view nameOf(Verdict verdict)
+{
+    return std::array{"stalled", "won", "lost"}.at(static_cast<std::size_t>(verdict));
+}
+
 std::vector<AbilityId> forEveryone(AbilityKind kind, int number)
 {
     return {{Crunch, kind, number}, {Barka, kind, number}, {Ooble, kind, number}};
@@ -58,17 +63,17 @@ bool Campaign::playFirstTime(const MapNode& node)
     std::string untouched;
     if (m_options.idle) {
         const Attempt idle = attempt(node.id, std::nullopt);
-        untouched = fmt::format("  {} after {} s", idle.isWon ? "won" : "lost", idle.seconds);
-        if (idle.isWon && (node.type != LevelType::Fight || node.id.chapter > 1))
+        untouched = fmt::format("  {} after {} s", nameOf(idle.verdict), idle.seconds);
+        if (idle.isWon() && (node.type != LevelType::Fight || node.id.chapter > 1))
             m_shortfalls.push_back(fmt::format("{} wins itself", node.id.dashed()));
     }
     Attempt last;
     int attempts = 0;
-    while (!last.isWon && attempts++ < kMostAttempts)
-        last = attempt(node.id, attempts == 1 ? Spending::Thrifty : Spending::Lavish);
+    for (; !last.isWon() && attempts < kMostAttempts; ++attempts)
+        last = attempt(node.id, attempts == 0 ? Spending::Thrifty : Spending::Lavish);
     fmt::print("{:<6} {:<9} {:>8} {:>8} {:>6} {:>6}% {:>8}{}\n", node.id.dashed(), nameOf(node.type), attempts,
                last.seconds, gearsOf(node.id), last.health, m_data.dataAccessor.getSynapses(), untouched);
-    return last.isWon;
+    return last.isWon();
 }
 
 Attempt Campaign::attempt(LevelId level, std::optional<Spending> spending)
