@@ -2,6 +2,8 @@
 #include "platform/display/Text.h"
 #include "support/PlatformTest.h"
 
+#include <ranges>
+
 namespace vb {
 namespace {
 
@@ -88,6 +90,17 @@ TEST_F(Rendering, BoxedTextWrapsAndAligns)
 
     text.setText("one two three four five six seven");
     EXPECT_EQ(text.contentBounds(), (Bounds{100, 100, 300, 172}));
+}
+
+TEST_F(Rendering, AnAccentedCapitalDoesNotLowerItsLine)
+{
+    const auto inkBelowBaseline = [this](const std::string& line) {
+        const Fonts::Raster raster = platform.display.fonts.rasterise(Font::Text, 60, line);
+        const auto lastInk = std::ranges::find_if(raster.coverage | std::views::reverse, std::identity());
+        const auto rows = (lastInk.base() - raster.coverage.begin()) / static_cast<int>(raster.size.width);
+        return static_cast<float>(rows) - raster.baseline;
+    };
+    EXPECT_NEAR(inkBelowBaseline("\u00C9T\u00C9"), inkBelowBaseline("ETE"), 1);
 }
 
 TEST(WrapText, BreaksAtMarksThenSpacesThenWholeCharacters)

@@ -29,6 +29,20 @@ FontPointer open(const std::filesystem::path& file, int hinting)
     return font;
 }
 
+/// How far below its top a rendered line stands. An accented capital can rise above the ascent, and pushes the line
+/// down.
+int baselineOf(TTF_Font* font, const std::string& line)
+{
+    const SdlPointer<void, SDL_free> decoded(SDL_iconv_string("UTF-32LE", "UTF-8", line.c_str(), line.size() + 1));
+    int baseline = TTF_FontAscent(font);
+    for (const auto* letter = static_cast<const Uint32*>(decoded.get()); letter && *letter; ++letter) {
+        int top = 0;
+        TTF_GlyphMetrics32(font, SDL_SwapLE32(*letter), nullptr, nullptr, nullptr, &top, nullptr);
+        baseline = std::max(baseline, top);
+    }
+    return baseline;
+}
+
 } // namespace
 
 /// Opened twice, since resizing a font empties its glyph cache.
@@ -70,7 +84,7 @@ Fonts::Raster Fonts::rasterise(Font font, float pixelSize, const std::string& li
     if (!surface)
         return {};
     Raster raster{.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)},
-                  .baseline = static_cast<float>(TTF_FontAscent(chosen.drawing.get()))};
+                  .baseline = static_cast<float>(baselineOf(chosen.drawing.get(), line))};
     const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
     for (int y = 0; y < surface->h; ++y, row += surface->pitch)
         raster.coverage.insert(raster.coverage.end(), row, row + surface->w);
