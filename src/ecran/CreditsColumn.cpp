@@ -9,7 +9,7 @@ namespace {
 constexpr float kTop = 120;
 constexpr float kNameSize = 28;
 constexpr float kNameLineHeight = 32;
-constexpr float kLegalMargin = 130;
+constexpr float kLegalMargin = 150;
 constexpr float kEnlargement = 1.2F; ///< The typeface is narrow, and looks small over a whole screen.
 
 /// Its heading is the text "credits_" + team + "_" + id; its names, that and "_names".

@@ -11,7 +11,7 @@ constexpr Vector2D kPagePlace{155, 200};
 constexpr Size kArrowSize{56, 100};
 constexpr float kLeftArrowX = 100;
 constexpr float kRightArrowX = 800;
-constexpr Vector2D kCounterEnd{800, 680};
+constexpr Vector2D kCounterEnd{826, 664};
 constexpr float kCounterSize = 41;
 
 } // namespace

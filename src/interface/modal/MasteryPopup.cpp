@@ -5,7 +5,7 @@
 namespace vb {
 namespace {
 
-constexpr TextColumn kText{{310, 380}, 450};
+constexpr TextColumn kText{{340, 396}, 450};
 constexpr float kTextSize = 38;
 constexpr Vector2D kIconPlace{510, 200};
 constexpr Size kPortraitSize{431, 389};

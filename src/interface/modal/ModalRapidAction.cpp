@@ -20,7 +20,7 @@ constexpr TextColumn kHeading{{360, 325}, 380};
 constexpr float kHeadingSize = 45;
 constexpr TextColumn kTitle{{360, 372}, 380};
 constexpr float kTitleSize = 35;
-constexpr TextColumn kDescription{{405, 455}, 290};
+constexpr TextColumn kDescription{{425, 462}, 270};
 constexpr float kDescriptionSize = 32;
 constexpr Size kBigAttackSize{132, 108};
 constexpr Size kBigDefenceSize{132, 120};
@@ -62,14 +62,16 @@ void ModalRapidAction::describe(LevelId /*level*/)
 
 void ModalRapidAction::describe(AbilityId ability)
 {
+    addSharedImage(sheet(), {fmt::format("skills/big/{}.png", ability.key()),
+                             ability.isAttack() ? kBigAttackSize : kBigDefenceSize, kBigIconPlace});
+    sheet().add<AbilityPreview>(kit(), ability, m_offer.shot, kShotTarget - kCreaturePlace).setPosition(kCreaturePlace);
+
+    // Last, so that the shots pass behind the words.
     const I18N& i18n = kit().core.i18n;
     write(i18n.getString("modal_move_lock_titre"), kHeading, lettering(kHeadingSize));
     write(i18n.getString("modal_move_question", i18n.getString(ability.key() + "_title")), kTitle,
           lettering(kTitleSize));
     write(i18n.getString(ability.key() + "_description"), kDescription, prose(kDescriptionSize));
-    addSharedImage(sheet(), {fmt::format("skills/big/{}.png", ability.key()),
-                             ability.isAttack() ? kBigAttackSize : kBigDefenceSize, kBigIconPlace});
-    sheet().add<AbilityPreview>(kit(), ability, m_offer.shot, kShotTarget - kCreaturePlace).setPosition(kCreaturePlace);
 }
 
 void ModalRapidAction::buy()
