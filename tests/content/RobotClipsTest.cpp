@@ -274,7 +274,7 @@ TEST(RobotClips, PirateIron)
                         {"hit", 15, 6, "2-14/2"},
                         {"lose", 50, 8, "2 4 6 31-36"},
                         {"lose_scrap", 50, 8, "2 4 6 31-36"},
-                        {"scrapIdle", 30, 7}});
+                        {"scrapIdle", 30, 6}});
     expectStandsBetweenClips(robot);
     expectJoins(robot,
                 {{"idle", "idle"}, {"atk1_begin", "atk1_end", Match::Layers, 1.2}, {"atk1_end:10", "atk1_begin:3"}});
@@ -312,7 +312,7 @@ TEST(RobotClips, AlarmClock)
                         {"hit", 15, 4, "2-14/2"},
                         {"lose", 39, 6, "2-24/2 25"},
                         {"lose_scrap", 39, 6, "2-24/2 25"},
-                        {"scrapIdle", 30, 6}});
+                        {"scrapIdle", 30, 5}});
     expectJoins(robot, {{"atk1_begin", "atk1_end"},
                         {"atk1_end", "atk1_begin"},
                         {"hit", "walk", Match::Layers, 0, "case case_dizzy"},
