@@ -44,7 +44,7 @@ void addPicture(Group& parent, const Placed& picture)
 SurvivalHud::SurvivalHud(Kit& kit, CounterColor counterColor, Commands commands, CreatureId linked, int nbrItem)
     : BattleHud(kit, TutoMode::Survie, counterColor, std::move(commands)), m_nbrItem(nbrItem),
       m_fill(buildSurvieBar(linked)), m_clockGroup(addGroup(kClockPlace + scaling_info().gap())),
-      m_clockText(m_clockGroup.addText("", kClockStyle, kClockTextPlace))
+      m_clockText(m_clockGroup.addText("4:44", kClockStyle, kClockTextPlace))
 {
     addPicture(m_clockGroup, kClock);
     m_clockText.toFront();

@@ -95,11 +95,11 @@ void LevelSurvie::playFrame()
 {
     if (verdict() != Verdict::Undecided)
         return;
+    if (robotsLeft() <= 1 && !isWaveWaiting())
+        nextWave();
     if (!std::exchange(m_isServing, true))
         bookItem();
     updateChrono();
-    if (robotsLeft() <= 1 && !isWaveWaiting())
-        nextWave();
 }
 
 void LevelSurvie::checkLosing()
