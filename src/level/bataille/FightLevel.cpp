@@ -188,8 +188,10 @@ BattleHud::Commands FightLevel::commands()
 
 void FightLevel::updateDefAbility()
 {
-    if (!m_selectedVB)
+    if (!m_selectedVB) {
+        kit().platform.log.print("ERROR : No Vask Bimble currently selected, btn should not show up");
         return m_hud.updateDefAbility(std::nullopt);
+    }
     DefenceStatus status{m_selectedVB->data().currentDef};
     if (const CooldownRatio* cooldown = m_selectedVB->cooldownRatio()) {
         status.timeTotal = cooldown->timeTotal();
