@@ -11,8 +11,7 @@ class MenuScene : public Scene {
 protected:
     /// The design size of the home screen, the map and the book.
     static constexpr Size kMenuDesign{VBConfig::recWidth, VBConfig::recHeight};
-    /// A painting of this size covers every screen.
-    static constexpr Size kBackgroundSize{1363, 768};
+    static constexpr Size kBackgroundSize = kBackdropSize;
 
     MenuScene(Kit& kit, Size design);
 

@@ -12,6 +12,11 @@ constexpr int kCompletePercent = 100;
 
 } // namespace
 
+std::string veteranAchievement(CreatureId creature)
+{
+    return fmt::format("xp_{}_{}", keysOf(creature).name, kVeteranLevel);
+}
+
 GameCenter::GameCenter(GameService& service, DataAccessor& dataAccessor, Log& log)
     : m_service(service), m_dataAccessor(dataAccessor), m_log(log)
 {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "internal_data/CreatureId.h"
 #include "platform/GameService.h"
 
 namespace vb {
 
 class DataAccessor;
 class Log;
+
+/// The level at which a creature earns an achievement of its own, and that achievement's id.
+inline constexpr int kVeteranLevel = 10;
+std::string veteranAchievement(CreatureId creature);
 
 /// Records the achievements that the player wins, and passes them on to the device's game service where there is one.
 /// The save is the record that counts: what the service missed is sent again after the next sign-in.

@@ -5,7 +5,6 @@
 namespace vb {
 namespace {
 
-constexpr Size kPictureSize{1363, 768};
 constexpr Size kPathSize{1031, 61};
 constexpr Size kNeutralTargetSize{92, 44};
 constexpr Size kAttackTargetSize{115, 61};
@@ -38,7 +37,7 @@ Background::Background(Display& display, Core& core, const std::string& picture)
       m_selShowAnim(addHiddenSprite(core, "fx_selector", "select"))
 {
     const ScalingInfo fit = core.fit({core.config.gWidth, core.config.gHeight});
-    addImage(picture, kPictureSize, {fit.scaledWidth / 2, core.config.gHeight / 2 + fit.gapY}).toBack();
+    addImage(picture, kBackdropSize, {fit.scaledWidth / 2, core.config.gHeight / 2 + fit.gapY}).toBack();
 
     m_path.group.alpha = kPathAlpha;
     m_path.group.yScale = kPathFlattening;

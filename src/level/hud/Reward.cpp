@@ -7,7 +7,6 @@
 namespace vb {
 namespace {
 
-constexpr int kVeteranLevel = 10;
 constexpr std::array kTeamLevels{2, kVeteranLevel};
 constexpr std::array kMasteredCounts{3, 6, 12};
 
@@ -48,7 +47,7 @@ void checkLevelAchievements(Kit& kit)
         const int level = kit.data.vbDataController.getVBLevel(creature);
         lowest = std::min(lowest, level);
         if (level >= kVeteranLevel)
-            gameCenter.unlockAchievement(fmt::format("xp_{}_{}", keysOf(creature).name, kVeteranLevel));
+            gameCenter.unlockAchievement(veteranAchievement(creature));
     }
     for (const int level : kTeamLevels)
         if (lowest >= level)

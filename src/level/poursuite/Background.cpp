@@ -1,15 +1,15 @@
 #include "level/poursuite/Background.h"
 
 #include "platform/display/Image.h"
+#include "utils/VBConfig.h"
 
 namespace vb::poursuite {
 namespace {
 
-constexpr Size kTileSize{1363, 768};
 constexpr Vector2D kFirstTile{681, 384};
 constexpr float kOverlap = 2; ///< So that no seam shows between two tiles.
-constexpr float kPitch = kTileSize.width - kOverlap;
-constexpr float kWrapLimit = kFirstTile.x - kTileSize.width - kOverlap;
+constexpr float kPitch = kBackdropSize.width - kOverlap;
+constexpr float kWrapLimit = kFirstTile.x - kBackdropSize.width - kOverlap;
 
 } // namespace
 
@@ -17,7 +17,7 @@ Background::Background(Display& display, const std::vector<std::string>& tiles) 
 {
     Vector2D at = kFirstTile;
     for (const std::string& tile : tiles) {
-        m_tiles.push_back(&addImage(tile, kTileSize, at));
+        m_tiles.push_back(&addImage(tile, kBackdropSize, at));
         at.x += kPitch;
     }
 }

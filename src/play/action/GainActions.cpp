@@ -8,7 +8,6 @@ namespace {
 
 constexpr Vector2D kXpBarPlace{-10, 26};
 constexpr Vector2D kMasteryBarPlace{0, 80};
-constexpr int kVeteranLevel = 10;
 
 } // namespace
 
@@ -43,7 +42,7 @@ void GainXPAction::onBegin()
 void GainXPAction::onTerminate()
 {
     if (m_machine.data().lvl >= kVeteranLevel)
-        unlockAchievement(fmt::format("xp_{}_{}", m_machine.name(), kVeteranLevel));
+        unlockAchievement(veteranAchievement(m_machine.id()));
     m_onCelebrated();
 }
 
