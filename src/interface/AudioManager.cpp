@@ -34,7 +34,8 @@ void AudioManager::removeAudioButton()
 void AudioManager::changeState()
 {
     m_audio.setMusic(!m_audio.music());
-    m_setting.setAudio(m_audio.music());
+    if (!m_setting.setAudio(m_audio.music()))
+        m_core.platform.log.print("The sound setting was not stored, and lasts for this run only");
     updateAudioButton();
 }
 

@@ -49,7 +49,7 @@ public:
     FirstScreen getFirstScreen();
 
     bool getAudio() override { return getJoueur().audio; }
-    void setAudio(bool on) override { InternalBd::setAudio(on); }
+    bool setAudio(bool on) override { return InternalBd::setAudio(on); }
 
     int getSynapses() const { return getJoueur().synapses; }
     /// Refuses a change that would take the balance below 0.

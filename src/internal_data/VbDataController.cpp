@@ -40,29 +40,26 @@ void VbDataController::populateVbData()
         reload(creature);
 }
 
-int VbDataController::getVBLevel(CreatureId creature) const
+bool VbDataController::hasMasteredEveryAttack(CreatureId creature) const
 {
-    return progressOf(creature).level;
+    return std::ranges::all_of(attacksOf(creature), [this](AbilityId attack) { return isMastered(attack); });
 }
 
-int VbDataController::findLevelAbility(AbilityId ability) const
-{
-    return progressOf(ability).level;
-}
-
-double VbDataController::updateVbXp(CreatureId creature, int gain)
+std::optional<double> VbDataController::updateVbXp(CreatureId creature, int gain)
 {
     const Progress before = progressOf(creature);
-    if (gain != 0 && m_dataAccessor.addVaskBimbleXP(creature, gain))
-        reload(creature);
+    if (isOwned(creature) && !m_dataAccessor.addVaskBimbleXP(creature, gain))
+        return std::nullopt;
+    reload(creature);
     return barMovement(before, progressOf(creature));
 }
 
-double VbDataController::updateAbilityXp(AbilityId ability, int gain)
+std::optional<double> VbDataController::updateAbilityXp(AbilityId ability, int gain)
 {
     const Progress before = progressOf(ability);
-    if (gain != 0 && m_dataAccessor.addAbilityXP(ability, gain))
-        reload(ability.creature);
+    if (m_dataAccessor.getAbility(ability) && !m_dataAccessor.addAbilityXP(ability, gain))
+        return std::nullopt;
+    reload(ability.creature);
     return barMovement(before, progressOf(ability));
 }
 

@@ -21,15 +21,18 @@ public:
     /// Reads every record from the save again.
     void populateVbData();
 
-    /// 0 for a creature that is not owned.
-    int getVBLevel(CreatureId creature) const;
-    /// The mastery level; 0 for an ability that is not owned.
-    int findLevelAbility(AbilityId ability) const;
+    /// Level 0 for what is not owned.
+    Progress progressOf(CreatureId creature) const;
+    Progress progressOf(AbilityId ability) const;
+    int getVBLevel(CreatureId creature) const { return progressOf(creature).level; }
+    int findLevelAbility(AbilityId ability) const { return progressOf(ability).level; }
+    bool isMastered(AbilityId attack) const { return findLevelAbility(attack) >= kMasteredLevel; }
+    bool hasMasteredEveryAttack(CreatureId creature) const;
 
     /// Store a gain and tell how far a bar must move: the levels gained, plus the share of the way from the level
-    /// reached to the next (0 at the top). A gain of 0, or one that could not be stored, gives the bar's present fill.
-    double updateVbXp(CreatureId creature, int gain);
-    double updateAbilityXp(AbilityId ability, int gain);
+    /// reached to the next (0 at the top). Nothing when the save failed; what is not owned simply gains nothing.
+    std::optional<double> updateVbXp(CreatureId creature, int gain);
+    std::optional<double> updateAbilityXp(AbilityId ability, int gain);
 
     /// Makes an owned ability its creature's attack or defence; false when that was not stored.
     bool equip(AbilityId ability);
@@ -38,8 +41,6 @@ public:
     std::optional<CreatureId> getNewUnlockedVB(LevelId level);
 
 private:
-    Progress progressOf(CreatureId creature) const;
-    Progress progressOf(AbilityId ability) const;
     AbilityId usableOr(std::optional<AbilityId> stored, AbilityId first) const;
     const AbilityStats& statsOf(AbilityId ability) const;
     void reload(CreatureId creature);

@@ -77,9 +77,10 @@ std::optional<Reward> Level::completeCurrentLevel(Victory victory)
         return std::nullopt;
     m_verdict = Verdict::Won;
     victory.synapses = kit().platform.random.between(m_synapseMin, m_synapseMax);
-    storeProgress(victory.gears);
+    Reward reward = grantReward(kit(), m_id, victory);
+    noteChapterEnd();
     m_report.completed(victory.gears, victory.synapses);
-    return grantReward(kit(), victory);
+    return reward;
 }
 
 bool Level::failCurrentLevel()
@@ -91,14 +92,8 @@ bool Level::failCurrentLevel()
     return true;
 }
 
-void Level::storeProgress(int gears)
+void Level::noteChapterEnd()
 {
-    DataAccessor& save = kit().data.dataAccessor;
-    save.atomically([&] {
-        return save.completeLevel(m_id, gears) &&
-               std::ranges::all_of(kit().data.gameMap.openedBy(m_id),
-                                   [&](LevelId opened) { return save.unlockLevel(opened); });
-    });
     if (!GameMap::endsChapter(m_id))
         return;
     RunState& run = kit().core.run;

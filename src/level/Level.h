@@ -55,7 +55,7 @@ protected:
     LevelReport& report() { return m_report; }
 
 private:
-    void storeProgress(int gears);
+    void noteChapterEnd();
     void onRestartEvent();
     void quitTo(SceneId scene);
     void leave(SceneId next, bool withHint);

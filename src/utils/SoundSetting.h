@@ -8,7 +8,8 @@ public:
     virtual ~SoundSetting() = default;
 
     virtual bool getAudio() = 0;
-    virtual void setAudio(bool on) = 0;
+    /// Whether it was stored.
+    virtual bool setAudio(bool on) = 0;
 };
 
 } // namespace vb

@@ -68,16 +68,15 @@ TEST_F(VbDataControllerTest, ExperienceMovesTheBarAndRaisesTheStatistics)
         int level;
     } steps[] = {{50, 0.5, 1}, {0, 0.5, 1}, {60, 1 + 10.0 / 150, 2}, {340, 2, 4}, {9000, 6, 10}, {1, 0, 10}};
     for (const auto& [gain, movement, level] : steps) {
-        EXPECT_DOUBLE_EQ(creatures.updateVbXp(Crunch, gain), movement);
+        EXPECT_DOUBLE_EQ(creatures.updateVbXp(Crunch, gain).value(), movement);
         EXPECT_EQ(crunch.lvl, level);
-        EXPECT_EQ(crunch.hp_value, 10 * level);
         EXPECT_EQ(crunch.hp_value, 10 * level);
     }
 }
 
 TEST_F(VbDataControllerTest, EachAttackKeepsItsOwnMastery)
 {
-    EXPECT_DOUBLE_EQ(creatures.updateAbilityXp(kWool, 25), 2.5);
+    EXPECT_DOUBLE_EQ(creatures.updateAbilityXp(kWool, 25).value(), 2.5);
     EXPECT_EQ(crunch.atk.rate, 3);
 
     EXPECT_FALSE(creatures.equip(kYarn));

@@ -22,8 +22,7 @@ Ability::Ability(Kit& kit, const ScalingInfo& scalingInfo, AbilityId ability) : 
             {kAcmeVB, scalingInfo.textSize(44), kBookInk, kTitleBox, TextAlign::Center}, {kMiddleX, kTitleTop},
             ReferencePoint::TopCenter);
     if (ability.isAttack()) {
-        VbDataController& creatures = kit.data.vbDataController;
-        const Progress mastery{creatures.findLevelAbility(ability), creatures.updateAbilityXp(ability, 0)};
+        const Progress mastery = kit.data.vbDataController.progressOf(ability);
         add<BookBar>(kit, ProgressBar::Type::Mastery, mastery).setPosition({kMiddleX, kBarY});
     }
     addText(textOf(ability.key() + "_description"),

@@ -61,8 +61,7 @@ void CreatureProfile::addPortrait()
 
 void CreatureProfile::addLevel()
 {
-    VbDataController& creatures = m_kit.data.vbDataController;
-    const Progress experience{creatures.VB_DATA(m_creature).lvl, creatures.updateVbXp(m_creature, 0)};
+    const Progress experience = m_kit.data.vbDataController.progressOf(m_creature);
     addLabel("bigbook_level", 48, {kLabelEndX, kLevelBarPlace.y});
     add<BookBar>(m_kit, ProgressBar::Type::Xp, experience).setPosition(kLevelBarPlace);
 }

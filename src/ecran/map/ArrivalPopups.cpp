@@ -20,21 +20,11 @@ bool needsDefenceHint(const Kit& kit)
            kit.purse.covers(kDefenceHintBalance) && std::ranges::none_of(kCreatures, hasSecondDefence);
 }
 
-bool isMastered(const Kit& kit, AbilityId attack)
-{
-    return kit.data.vbDataController.findLevelAbility(attack) >= kMasteredLevel;
-}
-
-bool masteredEveryAttack(const Kit& kit, CreatureId creature)
-{
-    return std::ranges::all_of(attacksOf(creature), [&](AbilityId attack) { return isMastered(kit, attack); });
-}
-
 std::optional<AbilityId> uncelebratedMastery(const Kit& kit)
 {
     for (const CreatureId creature : kCreatures) {
         const AbilityId attack = kit.data.vbDataController.VB_DATA(creature).currentAtk;
-        if (isMastered(kit, attack) && !kit.core.run.MaxedAbilities.contains(attack.key()))
+        if (kit.data.vbDataController.isMastered(attack) && !kit.core.run.MaxedAbilities.contains(attack.key()))
             return attack;
     }
     return std::nullopt;
@@ -53,7 +43,8 @@ void showArrivalPopup(Kit& kit, Group& parent, const ScalingInfo& scalingInfo, s
                                 std::move(gotoBigbook));
     } else if (const auto attack = uncelebratedMastery(kit)) {
         run.MaxedAbilities.insert(attack->key());
-        parent.add<MasteryPopup>(kit, scalingInfo, *attack, masteredEveryAttack(kit, attack->creature));
+        parent.add<MasteryPopup>(kit, scalingInfo, *attack,
+                                 kit.data.vbDataController.hasMasteredEveryAttack(attack->creature));
     }
 }
 

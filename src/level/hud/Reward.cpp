@@ -10,26 +10,65 @@ namespace {
 constexpr std::array kTeamLevels{2, kVeteranLevel};
 constexpr std::array kMasteredCounts{3, 6, 12};
 
-Reward::Share grantShare(VbDataController& creatures, const Victory& victory, Victory::Fighter fighter)
+Reward::Gain standingAt(Progress progress)
 {
-    const VbData before = creatures.VB_DATA(fighter.id);
-    const AbilityId attack = before.currentAtk;
-    return {
-        attack,
-        fighter.alive,
-        {before.lvl, creatures.updateVbXp(fighter.id, 0), creatures.updateVbXp(fighter.id, victory.xp)},
-        {before.atk.lvl, creatures.updateAbilityXp(attack, 0), creatures.updateAbilityXp(attack, victory.masteryGain)}};
+    return {progress.level, progress.fraction, progress.fraction};
+}
+
+/// What the popup shows of a victory that the save has not taken.
+Reward emptyHanded(const VbDataController& creatures, const Victory& victory)
+{
+    Reward reward{.gears = victory.gears};
+    for (const auto [id, alive] : victory.creatures) {
+        const AbilityId attack = creatures.VB_DATA(id).currentAtk;
+        reward.shares.push_back(
+            {attack, alive, standingAt(creatures.progressOf(id)), standingAt(creatures.progressOf(attack))});
+    }
+    return reward;
+}
+
+bool storeProgress(PlayerData& data, LevelId level, int gears)
+{
+    DataAccessor& save = data.dataAccessor;
+    return save.completeLevel(level, gears) &&
+           std::ranges::all_of(data.gameMap.openedBy(level), [&](LevelId opened) { return save.unlockLevel(opened); });
+}
+
+bool storeShare(VbDataController& creatures, const Victory& victory, Reward::Share& share)
+{
+    const auto moves = [](Reward::Gain& bar, std::optional<double> movement) {
+        bar.end = movement.value_or(bar.start);
+        return movement.has_value();
+    };
+    return moves(share.xp, creatures.updateVbXp(share.attack.creature, victory.xp)) &&
+           moves(share.mastery, creatures.updateAbilityXp(share.attack, victory.masteryGain));
+}
+
+/// All of it, or nothing.
+std::optional<Reward> store(PlayerData& data, LevelId level, const Victory& victory)
+{
+    Reward reward = emptyHanded(data.vbDataController, victory);
+    reward.xp = victory.xp;
+    reward.synapses = victory.synapses;
+    const bool isStored = data.dataAccessor.atomically([&] {
+        return storeProgress(data, level, victory.gears) && data.dataAccessor.addSynapses(victory.synapses) &&
+               std::ranges::all_of(reward.shares, [&](Reward::Share& share) {
+                   return storeShare(data.vbDataController, victory, share);
+               });
+    });
+    if (isStored)
+        return reward;
+    data.vbDataController.populateVbData(); // Its records have followed the gains that were undone.
+    return std::nullopt;
 }
 
 void checkMasteryAchievements(const VbDataController& creatures, GameCenter& gameCenter)
 {
-    const auto isMastered = [&](AbilityId attack) { return creatures.findLevelAbility(attack) >= kMasteredLevel; };
     std::ptrdiff_t total = 0;
     for (const CreatureId creature : kCreatures) {
-        const auto attacks = attacksOf(creature);
-        const auto mastered = std::ranges::count_if(attacks, isMastered);
-        total += mastered;
-        if (mastered == std::ssize(attacks))
+        total +=
+            std::ranges::count_if(attacksOf(creature), [&](AbilityId attack) { return creatures.isMastered(attack); });
+        if (creatures.hasMasteredEveryAttack(creature))
             gameCenter.unlockAchievement(fmt::format("mastery_{}_all", keysOf(creature).name));
     }
     for (const int count : kMasteredCounts)
@@ -54,17 +93,14 @@ void checkLevelAchievements(Kit& kit)
             gameCenter.unlockAchievement(fmt::format("xp_all_{}", level));
 }
 
-Reward grantReward(Kit& kit, const Victory& victory)
+Reward grantReward(Kit& kit, LevelId level, const Victory& victory)
 {
-    VbDataController& creatures = kit.data.vbDataController;
-    Reward reward{.gears = victory.gears, .xp = victory.xp};
-    if (kit.data.dataAccessor.addSynapses(victory.synapses))
-        reward.synapses = victory.synapses;
-    for (const Victory::Fighter fighter : victory.creatures)
-        reward.shares.push_back(grantShare(creatures, victory, fighter));
+    const auto reward = store(kit.data, level, victory);
+    if (!reward)
+        return emptyHanded(kit.data.vbDataController, victory);
     checkLevelAchievements(kit);
-    checkMasteryAchievements(creatures, kit.services.gameCenter);
-    return reward;
+    checkMasteryAchievements(kit.data.vbDataController, kit.services.gameCenter);
+    return *reward;
 }
 
 } // namespace vb

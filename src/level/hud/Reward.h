@@ -1,6 +1,7 @@
 #pragma once
 
 #include "internal_data/AbilityId.h"
+#include "internal_data/LevelId.h"
 
 #include <vector>
 
@@ -47,8 +48,9 @@ struct Reward {
 /// Raises the achievements that the levels of the creatures in the save have earned.
 void checkLevelAchievements(Kit& kit);
 
-/// Stores the experience, the mastery, the synapses and the achievements that they bring. It is called at the moment of
-/// the win, so that closing the game before the popup has had its say loses nothing.
-Reward grantReward(Kit& kit, const Victory& victory);
+/// Stores the result, the levels that it opens, the experience, the mastery and the synapses in one change, and raises
+/// the achievements that they bring. It is called at the moment of the win, so that closing the game before the popup
+/// has had its say loses nothing. When the save fails, the reward is empty.
+Reward grantReward(Kit& kit, LevelId level, const Victory& victory);
 
 } // namespace vb

@@ -9,6 +9,14 @@ namespace {
 constexpr Vector2D kXpBarPlace{-10, 26};
 constexpr Vector2D kMasteryBarPlace{0, 80};
 
+/// A gain that was not stored leaves the bar where it is.
+void playOut(ProgressBar& bar, double fill, std::optional<double> movement)
+{
+    bar.setInitialPercentage(fill);
+    bar.setEndPercentage(movement.value_or(fill));
+    bar.show();
+}
+
 } // namespace
 
 ProgressBar& GainAction::addBar(ProgressBar::Type type, std::optional<AbilityId> skill, int level, Vector2D at)
@@ -33,10 +41,11 @@ void GainXPAction::onBegin()
 {
     VbDataController& creatures = m_machine.kit().data.vbDataController;
     ProgressBar& bar = addBar(ProgressBar::Type::Xp, std::nullopt, m_machine.data().lvl, kXpBarPlace);
-    bar.setInitialPercentage(creatures.updateVbXp(m_machine.id(), 0));
-    bar.setEndPercentage(creatures.updateVbXp(m_machine.id(), m_xp));
-    bar.show();
-    m_machine.floatText(fmt::format("+{}XP", m_xp));
+    const double fill = creatures.progressOf(m_machine.id()).fraction;
+    const auto movement = creatures.updateVbXp(m_machine.id(), m_xp);
+    playOut(bar, fill, movement);
+    if (movement)
+        m_machine.floatText(fmt::format("+{}XP", m_xp));
 }
 
 void GainXPAction::onTerminate()
@@ -54,9 +63,8 @@ void GainMaitriseAttackAction::onBegin()
     if (m_machine.atk().lvl >= kMasteredLevel)
         return bar.showMax();
     VbDataController& creatures = m_machine.kit().data.vbDataController;
-    bar.setInitialPercentage(creatures.updateAbilityXp(attack, 0));
-    bar.setEndPercentage(creatures.updateAbilityXp(attack, m_machine.arena().chapter()));
-    bar.show();
+    const double fill = creatures.progressOf(attack).fraction;
+    playOut(bar, fill, creatures.updateAbilityXp(attack, m_machine.arena().chapter()));
 }
 
 void GainMaitriseAttackAction::onTerminate()

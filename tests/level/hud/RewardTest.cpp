@@ -15,7 +15,10 @@ class RewardTest : public KitTest {
 protected:
     RewardTest() { save.grantVaskBimble(Barka); }
 
-    Reward win(int xp, int synapses) { return grantReward(kit, {2, xp, 1, synapses, {{Crunch}, {Barka, false}}}); }
+    Reward win(int xp, int synapses)
+    {
+        return grantReward(kit, kFirstLevel, {2, xp, 1, synapses, {{Crunch}, {Barka, false}}});
+    }
     const std::string& counter() const { return hud.headerBar().counter().text(); }
 
     Hud& hud = stage.add<Hud>(kit, TutoMode::Bataille, CounterColor::Grey);
@@ -80,6 +83,21 @@ TEST_F(RewardTest, SynapsesThatCouldNotBeStoredAreNotShown)
     EXPECT_EQ(counter(), "0");
 }
 
+TEST_F(RewardTest, IsUndoneWholeWhenItsLastStepFails)
+{
+    breakSave("UPDATE ON Habiletes WHEN old.vb_id = 'vb_2'");
+    const Reward reward = win(kPlenty, 50);
+
+    EXPECT_EQ(save.getLevel(kFirstLevel)->best, 0);
+    EXPECT_FALSE(save.getLevel({1, 2}));
+    EXPECT_EQ(save.getSynapses(), 0);
+    EXPECT_EQ(save.getVaskBimble(Crunch)->xp, 0);
+    EXPECT_EQ(game.data.vbDataController.VB_DATA(Crunch).lvl, 1);
+    EXPECT_THAT(save.getAllAchievements(), testing::IsEmpty());
+    EXPECT_EQ(reward.xp, 0);
+    EXPECT_EQ(reward.shares.at(0).xp.end, 0);
+}
+
 TEST_F(RewardTest, RaisesTheAchievementsOfExperienceAndMastery)
 {
     for (const AbilityId attack : attacksOf(Barka)) {
@@ -91,7 +109,7 @@ TEST_F(RewardTest, RaisesTheAchievementsOfExperienceAndMastery)
                 UnorderedElementsAre("xp_crunch_10", "xp_barka_10", "mastery_barka_all", "mastery_3"));
 
     save.grantVaskBimble(Ooble);
-    grantReward(kit, {3, kPlenty, kPlenty, 0, {{Crunch}, {Ooble}}});
+    grantReward(kit, kFirstLevel, {3, kPlenty, kPlenty, 0, {{Crunch}, {Ooble}}});
     EXPECT_THAT(save.getAllAchievements(),
                 testing::IsSupersetOf({"xp_ooble_10", "xp_all_2", "xp_all_10", "mastery_6"}));
     EXPECT_EQ(save.getAllAchievements().size(), 8U);
