@@ -224,12 +224,11 @@ void ProgressBar::levelUp()
 void ProgressBar::afterBurst()
 {
     writeLevel();
+    if (m_hasMachine && m_totalPercent <= kNotWorthDrawing)
+        return hide();
     setInitialPercentage(0);
     m_slider.x = kSliderRestX;
-    if (isMastered() || (m_hasMachine && m_totalPercent <= kNotWorthDrawing))
-        hide();
-    else
-        run();
+    run();
 }
 
 void ProgressBar::stop()

@@ -91,7 +91,8 @@ TEST_F(ProgressBarTest, MasteryEndsAtTheStar)
         frames(200);
         EXPECT_TRUE(showsText(text("progressBar_mastered")));
         EXPECT_FALSE(showsText("5"));
-        EXPECT_EQ(timesPlayed("pbar_progress"), 1);
+        EXPECT_EQ(timesPlayed("pbar_levelup"), 1);
+        EXPECT_EQ(timesPlayed("pbar_stop"), 1);
         bar.removeSelf();
     }
 }

@@ -10,6 +10,7 @@ namespace vb {
 namespace {
 
 constexpr float kLeftPageShareOfGap = 0.4F;
+constexpr float kHeaderHeight = 100;
 
 constexpr Vector2D kEquippedAttackPlace{168, 228};
 constexpr Vector2D kEquippedDefencePlace = kEquippedAttackPlace + Vector2D{108, 0};
@@ -71,7 +72,9 @@ void PersoBook::offer(AbilitySlot& slot)
 void PersoBook::addAbility(AbilitySlot& slot)
 {
     std::exchange(m_abilityView, nullptr)->destroy();
-    Rectangle& touchFrame = parent()->addHitArea(m_scalingInfo.screen());
+    Bounds belowHeader = m_scalingInfo.screen();
+    belowHeader.yMin = y + kHeaderHeight;
+    Rectangle& touchFrame = parent()->addHitArea(belowHeader);
     m_kit.core.touchInteraction.stopTouchEventPropagation(touchFrame);
     slot.unlock([this, &slot, &touchFrame] {
         equip(slot);
@@ -81,11 +84,12 @@ void PersoBook::addAbility(AbilitySlot& slot)
 
 void PersoBook::equip(AbilitySlot& slot)
 {
-    if (AbilitySlot* before = std::exchange(m_currentBtn, &slot))
-        before->rest();
-    m_kit.audioManager.playSFX("sfx/unlock_ability2");
-    m_kit.data.vbDataController.equip(slot.skill());
-    slot.select();
+    if (m_kit.data.vbDataController.equip(slot.skill())) {
+        if (AbilitySlot* before = std::exchange(m_currentBtn, &slot))
+            before->rest();
+        m_kit.audioManager.playSFX("sfx/unlock_ability2");
+        slot.select();
+    }
     showPanel(slot.skill());
     updateSelectedAbilities();
 }
