@@ -19,16 +19,11 @@ AudioManager::AudioManager(Core& core, SoundSetting& setting) : m_core(core), m_
 
 void AudioManager::addAudioButton(Group& parent, const ScalingInfo& scaling_info)
 {
-    removeAudioButton();
+    if (m_button)
+        m_button->removeSelf();
     m_button = parent.addGroup(kButtonPlace + scaling_info.gap());
     m_core.touchInteraction.addButtonBehavior(*m_button, [this] { changeState(); });
     updateAudioButton();
-}
-
-void AudioManager::removeAudioButton()
-{
-    if (m_button)
-        m_button->removeSelf();
 }
 
 void AudioManager::changeState()

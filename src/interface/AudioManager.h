@@ -26,7 +26,6 @@ public:
 
     /// In the upper right corner, in place of any shown before. It goes with its group.
     void addAudioButton(Group& parent, const ScalingInfo& scaling_info);
-    void removeAudioButton();
 
 private:
     void changeState();

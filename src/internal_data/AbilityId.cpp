@@ -4,15 +4,6 @@
 
 namespace vb {
 
-namespace {
-
-std::string_view abbreviation(AbilityKind kind)
-{
-    return kind == AbilityKind::Attack ? "atk" : "def";
-}
-
-} // namespace
-
 std::optional<AbilityId> AbilityId::parse(std::string_view key)
 {
     for (const CreatureId creature : kCreatures)
@@ -24,12 +15,12 @@ std::optional<AbilityId> AbilityId::parse(std::string_view key)
 
 std::string AbilityId::key() const
 {
-    return fmt::format("{}_{}_{}", keysOf(creature).id, abbreviation(kind), number);
+    return fmt::format("{}_{}_{}", keysOf(creature).id, type(), number);
 }
 
 std::string AbilityId::clipBase() const
 {
-    return fmt::format("{}{}", abbreviation(kind), number);
+    return fmt::format("{}{}", type(), number);
 }
 
 } // namespace vb

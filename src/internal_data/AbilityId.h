@@ -27,6 +27,7 @@ struct AbilityId {
     static std::optional<AbilityId> parse(std::string_view key);
 
     constexpr bool isAttack() const { return kind == AbilityKind::Attack; }
+    constexpr std::string_view type() const { return isAttack() ? "atk" : "def"; }
     /// "vb_2_atk_3"
     std::string key() const;
     /// "atk3", which "_begin" and "_end" complete into the creature's clips.

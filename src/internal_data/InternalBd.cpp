@@ -10,7 +10,6 @@
 namespace vb {
 namespace {
 
-constexpr int kBestScore = 3;
 /// Far beyond what play can reach, and small enough to be added to without overflow.
 constexpr int kLargestCount = 999'999'999;
 
@@ -34,7 +33,7 @@ std::optional<LevelRecord> toLevel(const SqlRow& row)
     const auto id = LevelId::parse(row.text("id"));
     if (!id)
         return std::nullopt;
-    return LevelRecord{*id, row.integer("unlocked") == 1, count(row, "best", kBestScore)};
+    return LevelRecord{*id, row.integer("unlocked") == 1, count(row, "best", kMostGears)};
 }
 
 std::optional<VaskBimbleRecord> toVaskBimble(const SqlRow& row)

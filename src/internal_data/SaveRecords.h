@@ -15,6 +15,9 @@ struct JoueurRecord {
     std::array<bool, kGadgets.size()> gadgets{};
 };
 
+/// The best score of a level.
+inline constexpr int kMostGears = 3;
+
 struct LevelRecord {
     LevelId id;
     bool unlocked = false; ///< playable; a row that is not marks a level that can be bought

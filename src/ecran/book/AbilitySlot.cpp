@@ -17,11 +17,6 @@ constexpr float kPriceTilt = -20;
 constexpr Size kSynapseSize{64, 54};
 constexpr Vector2D kSynapseFromPrice{-60, 52};
 
-std::string_view typeOf(AbilityId ability)
-{
-    return ability.isAttack() ? "atk" : "def";
-}
-
 Image& addPicture(Group& slot, AbilityId ability, const std::string& path)
 {
     return ability.isAttack() ? slot.addImage(path, kIconSize) : slot.addImage(path, kDefenceIconSize, kDefencePlace);
@@ -37,7 +32,7 @@ AbilitySlot::AbilitySlot(Kit& kit, AbilityId skill)
     m_icone.isVisible = isOwned;
     m_sepia.isVisible = false;
     if (!isOwned)
-        m_neutral = addPicture(*this, skill, bookPicture(fmt::format("{}.png", typeOf(skill))));
+        m_neutral = addPicture(*this, skill, bookPicture(fmt::format("{}.png", skill.type())));
     m_anim = &add<Sprite>(kit.core.spriteManager, "fx_selectAbility", isOwned ? frameClip("still") : "locked_still");
     m_anim->x = kFrameX;
     if (!isOwned) {
@@ -84,7 +79,7 @@ void AbilitySlot::addPrice()
 
 std::string AbilitySlot::frameClip(std::string_view motion) const
 {
-    return fmt::format("unlocked_{}_{}", typeOf(m_skill), motion);
+    return fmt::format("unlocked_{}_{}", m_skill.type(), motion);
 }
 
 } // namespace vb

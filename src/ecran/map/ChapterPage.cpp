@@ -52,8 +52,6 @@ constexpr Size kArrowSize{95, 95};
 constexpr Vector2D kPrevArrowPlace{-100, 120};
 constexpr Vector2D kNextArrowPlace{732, 120};
 
-constexpr int kAllGears = 3;
-
 Vector2D placeOf(LevelId level)
 {
     const Grid& grid = kGrids.at(level.chapter - 1);
@@ -100,7 +98,7 @@ void ChapterPage::addArrow(const std::string& picture, Vector2D at, EventDispatc
 
 void ChapterPage::checkAllGears()
 {
-    if (std::ranges::all_of(m_buttons, [](const LevelButton* each) { return each->state().resultat == kAllGears; }))
+    if (std::ranges::all_of(m_buttons, [](const LevelButton* each) { return each->state().resultat == kMostGears; }))
         m_kit.services.gameCenter.unlockAchievement("complete_chapter_allGears");
 }
 

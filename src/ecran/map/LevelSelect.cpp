@@ -2,6 +2,7 @@
 
 #include "ecran/map/ArrivalPopups.h"
 #include "ecran/map/ChapterPage.h"
+#include "interface/modal/UnlockPopup.h"
 #include "utils/CenteredTextbox.h"
 
 namespace vb {
@@ -106,7 +107,7 @@ void LevelSelect::onSlideEnd()
     m_chapTitle->setText(m_kit.core.i18n.getString(fmt::format("chap_{}", m_chapter)));
     m_chapTitle->isVisible = true;
     // The popup of a new creature or gadget brings the chapter's music back by itself.
-    if (m_kit.core.audio.lastMusic() != "music/newvask")
+    if (m_kit.core.audio.lastMusic() != UnlockPopup::kFanfare)
         m_kit.audioManager.changePiste(mapMusicOf(m_chapter));
 }
 

@@ -5,7 +5,6 @@
 namespace vb {
 namespace {
 
-constexpr int kLastChapter = 5;
 constexpr Size kLandSize{500, 570};
 constexpr Vector2D kLandBehind{260, 410};
 constexpr Vector2D kLandAhead{760, 410};
@@ -18,7 +17,7 @@ constexpr TextColumn kText{{325, 340}, 400};
 ChapterCompletePopup::ChapterCompletePopup(Kit& kit, const ScalingInfo& scaling_info, int chapter)
     : Popup(kit, scaling_info, Hold::BackKey)
 {
-    if (chapter < kLastChapter) {
+    if (chapter < GameMap::kChapterCount) {
         addJourney(chapter);
         kit.services.gameCenter.unlockAchievement(fmt::format("complete_chapter{}", chapter));
     } else {

@@ -20,7 +20,7 @@ UnlockPopup::UnlockPopup(Kit& kit, const ScalingInfo& scaling_info, std::string_
     addPicture(kBottomScrap);
     sheet().addText(kit.core.i18n.getString(labelId), kLabelStyle, kTopScrap.at).rotation = kLabelTilt;
     addCloseButton();
-    kit.audioManager.changePiste("music/newvask", 0);
+    kit.audioManager.changePiste(kFanfare, 0);
 }
 
 void UnlockPopup::onClosed()

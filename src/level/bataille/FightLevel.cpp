@@ -10,8 +10,6 @@
 namespace vb {
 namespace {
 
-constexpr int kMostGears = 3;
-
 std::vector<std::string> withRobotSheets(std::vector<std::string> sheets, std::span<const Part> parts)
 {
     for (const Part& part : parts)
