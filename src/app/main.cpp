@@ -23,6 +23,7 @@ std::filesystem::path findAssets()
 void play(const Options& options)
 {
     const Directories directories{findAssets(), options.dataDirectory};
+    const DirectoryLock lock(directories.documents);
     SdlBackend backend("The VaskBimbles", options.device.contentSize, options.fullscreen);
     Platform platform(backend, options.device, directories, std::random_device()());
     const CrashHandler crashHandler([&](const ErrorEvent& error) {

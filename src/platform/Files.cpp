@@ -1,5 +1,9 @@
 #include "platform/Files.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -18,6 +22,25 @@ std::optional<std::string> readFile(const std::filesystem::path& path)
     if (!file.read(bytes.data(), std::ssize(bytes)))
         return std::nullopt;
     return bytes;
+}
+
+DirectoryLock::DirectoryLock(const std::filesystem::path& directory)
+{
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    m_descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_descriptor < 0)
+        throw SetupError(directory.string() + ": " +
+                         (error ? error.message() : std::generic_category().message(errno)));
+    if (flock(m_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(m_descriptor);
+        throw SetupError(directory.string() + " is in use by another copy of the game");
+    }
+}
+
+DirectoryLock::~DirectoryLock()
+{
+    close(m_descriptor);
 }
 
 TemporaryDirectory::TemporaryDirectory()

@@ -23,6 +23,20 @@ struct Directories {
 /// The whole file, or nothing when it cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
+/// Keeps a second copy of the game out of a folder, which it creates if need be: neither would see what the other
+/// saves. The system lets go of it however the process ends.
+class DirectoryLock {
+public:
+    /// Throws SetupError when the folder cannot be opened, or is held.
+    explicit DirectoryLock(const std::filesystem::path& directory);
+    DirectoryLock(const DirectoryLock&) = delete;
+    DirectoryLock& operator=(const DirectoryLock&) = delete;
+    ~DirectoryLock();
+
+private:
+    int m_descriptor;
+};
+
 /// A fresh folder that goes, with all it holds, when this object does.
 class TemporaryDirectory {
 public:

@@ -44,6 +44,15 @@ TEST_F(DataFiles, ATransactionThatIsNotCommittedUndoesThoseInsideIt)
     EXPECT_EQ(rows[0].text("name"), "kept'); --");
 }
 
+TEST_F(DataFiles, OnlyOneGameAtATimeHoldsAFolder)
+{
+    const auto folder = platform.directories.documents / "new/folder";
+    std::optional<DirectoryLock> first(folder);
+    EXPECT_THAT([&] { DirectoryLock second(folder); }, ThrowsMessage<SetupError>(HasSubstr("another copy")));
+    first.reset();
+    EXPECT_NO_THROW(DirectoryLock third(folder));
+}
+
 TEST_F(DataFiles, AnalyticsWritesOnlyWithAKeyAndNeverTheKey)
 {
     platform.analytics.start("");

@@ -1,0 +1,52 @@
+#include "platform/data/Json.h"
+#include "support/GameTest.h"
+
+namespace vb {
+namespace {
+
+struct BakedContent : test::GameTest {
+    /// Paths below the assets.
+    std::vector<std::filesystem::path> filesIn(const std::string& folder) const
+    {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(platform.directories.resources / folder))
+            if (entry.is_regular_file())
+                files.push_back(entry.path().lexically_relative(platform.directories.resources));
+        EXPECT_FALSE(files.empty()) << folder;
+        return files;
+    }
+};
+
+TEST_F(BakedContent, EveryPictureDecodes)
+{
+    for (const auto& file : filesIn("graphics"))
+        platform.display.stage.addImage(file, {8, 8});
+    EXPECT_NO_THROW(screenshot());
+}
+
+TEST_F(BakedContent, EveryClipPlaysFromItsSheet)
+{
+    SpriteManager& sprites = game.core.spriteManager;
+    for (const auto& file : filesIn("char"))
+        for (const auto& [clip, record] : sprites.clipTable(file.stem()))
+            platform.display.stage.add<Sprite>(sprites, file.stem(), clip, PlayOptions{.frame = record.frameCount()});
+    EXPECT_NO_THROW(screenshot());
+}
+
+TEST_F(BakedContent, EveryTextIsInEveryLanguageWithTheSamePlaceholders)
+{
+    const Json english = Json::load(platform.directories.resources / "strings_en.i18n");
+    for (const std::string language : {"en", "fr", "es"}) {
+        const Json table = Json::load(platform.directories.resources / ("strings_" + language + ".i18n"));
+        ASSERT_EQ(game.core.i18n.setLang(language), language);
+        for (const auto& [id, text] : english.object()) {
+            const std::string translated = game.core.i18n.getString(id);
+            EXPECT_EQ(translated, table[id].text());
+            EXPECT_EQ(std::ranges::count(translated, '{'), std::ranges::count(text.text(), '{'))
+                << language << ' ' << id;
+        }
+    }
+}
+
+} // namespace
+} // namespace vb
