@@ -1,4 +1,6 @@
+#include "level/LevelDescription.h"
 #include "platform/data/Json.h"
+#include "platform/data/Xml.h"
 #include "support/GameTest.h"
 
 namespace vb {
@@ -31,6 +33,21 @@ TEST_F(BakedContent, EveryClipPlaysFromItsSheet)
         for (const auto& [clip, record] : sprites.clipTable(file.stem()))
             platform.display.stage.add<Sprite>(sprites, file.stem(), clip, PlayOptions{.frame = record.frameCount()});
     EXPECT_NO_THROW(screenshot());
+}
+
+TEST_F(BakedContent, EveryLevelReadsAsItsMode)
+{
+    for (int chapter = 1; chapter <= GameMap::kChapterCount; ++chapter) {
+        for (const MapNode& node : game.data.gameMap.chapter(chapter)) {
+            const XmlNode mode = LevelDescription::load(game.kit, node.id);
+            if (node.type == LevelType::Fight)
+                EXPECT_NO_THROW(BattleDescription::read(mode, game.kit));
+            else if (node.type == LevelType::Survival)
+                EXPECT_NO_THROW(SurvivalDescription::read(mode, game.kit));
+            else
+                EXPECT_NO_THROW(PursuitDescription::read(mode, game.kit));
+        }
+    }
 }
 
 TEST_F(BakedContent, EveryTextIsInEveryLanguageWithTheSamePlaceholders)
