@@ -9,7 +9,7 @@ extern "C" int dlclose(void* /*library*/)
 
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libdbus-1\n";
 }
 
 #endif
