@@ -14,6 +14,21 @@ namespace vb {
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
+namespace {
+
+/// Those that show now, and those too large to decode within a frame. Many of the others will never show at all.
+std::vector<const Texture*> worthFetching(std::vector<const Texture*> files, const DrawList& quads)
+{
+    constexpr float kPixelsInAFrame = 800'000;
+    std::erase_if(files, [&](const Texture* file) {
+        return file->size.width * file->size.height < kPixelsInAFrame &&
+               std::ranges::find(quads, file, &Quad::texture) == quads.end();
+    });
+    return files;
+}
+
+} // namespace
+
 double SdlBackend::RealClock::stopwatch() const
 {
     return Milliseconds(std::chrono::steady_clock::now() - m_launch).count();
@@ -137,7 +152,7 @@ void SdlBackend::show(Platform& platform)
     if (!m_mustRedraw && m_quads == m_quadsShown)
         return;
     m_renderer->releaseUnused();
-    m_renderer->prepare(platform.display.textures.files());
+    m_renderer->prepare(worthFetching(platform.display.textures.files(), m_quads));
     m_renderer->draw(m_quads, toPixels(platform.display.contentBounds()));
     m_renderer->present();
     m_quads.swap(m_quadsShown);
