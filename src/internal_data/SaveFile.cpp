@@ -95,7 +95,7 @@ Verdict examine(const fs::path& file)
 fs::path setAside(const fs::path& file)
 {
     for (int number = 1;; ++number) {
-        const fs::path aside = fmt::format("{}.old{}", file.string(), number);
+        fs::path aside = fmt::format("{}.old{}", file.string(), number);
         if (!fs::exists(aside)) {
             fs::rename(file, aside);
             return aside;

@@ -72,7 +72,7 @@ double readSeconds(const XmlNode& node, std::string_view attribute)
 std::string readPicture(const XmlNode& node, std::string_view attribute, std::string_view folder,
                         std::string_view ending, const Kit& kit)
 {
-    const std::string path = fmt::format("graphics/{}{}{}", folder, node.text(attribute), ending);
+    std::string path = fmt::format("graphics/{}{}{}", folder, node.text(attribute), ending);
     if (!std::filesystem::exists(kit.platform.directories.resources / path))
         node.fail(attribute, fmt::format("there is no picture {}", path));
     return path;

@@ -61,7 +61,7 @@ std::string formatNumber(double number)
 
 std::string unknown(std::string_view kind, std::string_view name, const Words& known)
 {
-    const std::string reason = fmt::format("unknown {} \"{}\"", kind, name);
+    std::string reason = fmt::format("unknown {} \"{}\"", kind, name);
     const auto distance = [name](const std::string& other) { return editDistance(name, other); };
     const auto nearest = std::ranges::min_element(known, {}, distance);
     if (nearest != known.end() && distance(*nearest) <= std::min(kLongestTypo, name.size() / 2))

@@ -14,7 +14,7 @@ struct Crowd : TemporaryDirectory, HeadlessGame {
         for (int i = 0; i < kSprites; ++i) {
             auto& sprite =
                 platform.display.stage.add<Sprite>(game.core.spriteManager, "crunch", "run", PlayOptions{.frame = i});
-            sprite.setPosition({static_cast<float>(i % 20 * 50), static_cast<float>(i / 20 * 70)});
+            sprite.setPosition(Vector2D{5, 3.5F} * static_cast<float>(i));
         }
         game.core.scheduler.start();
         frames(2);

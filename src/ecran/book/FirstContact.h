@@ -16,7 +16,7 @@ private:
         float depth = 0; ///< How far the column must be scrolled for the picture to show.
     };
 
-    void addArrow(std::string_view picture, Vector2D at, float step);
+    void addArrow(std::string_view name, Vector2D at, float step);
     void addColumn();
     void writeAccounts();
     Text& write(const std::string& text, const TextStyle& style, Vector2D corner);

@@ -10,7 +10,8 @@ Performer::Performer(Display& display, SpriteManager& sprites, CreatureId creatu
 
 void Performer::perform(AbilityId ability, Cue onIdle, Cue onRelease)
 {
-    play(ability.clipBase() + "_begin", {.onComplete = [=, this] {
+    play(ability.clipBase() + "_begin",
+         {.onComplete = [this, ability, onIdle = std::move(onIdle), onRelease = std::move(onRelease)] {
              onRelease();
              finishWith(ability.clipBase() + "_end", onIdle);
          }});

@@ -2,13 +2,14 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 
 namespace vb {
 
 template <auto Release>
 struct SdlDeleter {
-    void operator()(auto* object) const { Release(object); }
+    void operator()(auto* object) const { std::invoke(Release, object); }
 };
 
 /// Owns one of SDL's objects.

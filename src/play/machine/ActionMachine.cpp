@@ -106,7 +106,7 @@ Handle<Action> ActionMachine::putOnTop(std::unique_ptr<Action> added, int priori
 {
     added->m_priority = priority;
     ActionMachine::pause();
-    const Handle<Action> top = *m_actions.emplace_back(std::move(added));
+    Handle<Action> top = *m_actions.emplace_back(std::move(added));
     top->begin();
     return top;
 }

@@ -41,7 +41,7 @@ public:
     void actionComplete();
 
     /// Ends that action wherever it is in the queue, and no other.
-    void dismiss(Action& action);
+    void dismiss(Action& dismissed);
 
     Action* action() { return m_actions.empty() ? nullptr : m_actions.back().get(); }
     const Action* action() const { return m_actions.empty() ? nullptr : m_actions.back().get(); }
@@ -92,10 +92,10 @@ private:
         return std::make_unique<T>(dynamic_cast<typename T::Performer&>(*this), std::forward<Args>(args)...);
     }
 
-    void enqueue(std::unique_ptr<Action> action, int priority);
-    Handle<Action> putOnTop(std::unique_ptr<Action> action, int priority);
+    void enqueue(std::unique_ptr<Action> added, int priority);
+    Handle<Action> putOnTop(std::unique_ptr<Action> added, int priority);
     void actionCleaner(int limit);
-    void end(Action& action, bool forced);
+    void end(Action& ended, bool forced);
 
     std::vector<std::unique_ptr<Action>> m_actions; ///< The last one runs.
     bool m_isAlive = false;

@@ -100,7 +100,7 @@ void Personnage::resumeFight(Handle<Personnage> other)
     if (other && isInRange(*other))
         tryMove(*other);
     else
-        addAction<FollowAction>(Priority::kFight, other);
+        addAction<FollowAction>(Priority::kFight, std::move(other));
 }
 
 void Personnage::createProjectile(Personnage& other)

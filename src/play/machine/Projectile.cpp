@@ -23,7 +23,7 @@ FactoryEntry figureOf(const ShotEntry& entry)
 
 Projectile::Projectile(Playfield& field, const ShotEntry& entry, Vector2D at, Hit load, Aim aim)
     : PhysicsBody(field, figureOf(entry), at), m_entry(entry), m_load(std::move(load)), m_origin(at),
-      m_clip(animContainer()), m_target(aim.target), m_destination(aim.point.value_or(at))
+      m_clip(animContainer()), m_target(std::move(aim.target)), m_destination(aim.point.value_or(at))
 {
     if (entry.castLayer == CastLayer::Background)
         field.bgLayer.insert(sprite());

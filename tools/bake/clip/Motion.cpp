@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace vb::bake {
 namespace {
@@ -16,9 +15,12 @@ struct Key {
     Easing easing;
 };
 
-auto linesWith(const Statements& lines, std::string_view keyword)
+Statements linesWith(const Statements& lines, std::string_view keyword)
 {
-    return lines | std::views::filter([keyword](const Statement& line) { return line.keyword() == keyword; });
+    Statements found;
+    std::ranges::copy_if(lines, std::back_inserter(found),
+                         [&](const Statement& line) { return line.keyword() == keyword; });
+    return found;
 }
 
 Key readKey(const Statement& line, const Poses& poses)

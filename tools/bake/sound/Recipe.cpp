@@ -65,7 +65,8 @@ std::vector<Strike> readStrikes(Statement& statement)
     std::vector<Strike> strikes;
     for (int i = 0; i < times; ++i) {
         const double slip = scatter > 0 && i > 0 ? 0.4 * dice.roll() : 0;
-        strikes.push_back({starts[i % starts.size()] + (i / starts.size() + slip) * every,
+        const auto round = i / starts.size();
+        strikes.push_back({starts[i % starts.size()] + (round + slip) * every,
                            steps[i % steps.size()] + i * climb + scatter * dice.roll(), -i * fade});
     }
     return strikes;

@@ -71,6 +71,7 @@ Recording reverberate(const Signal& dry, double seconds)
     input.resize(dry.size() + samplesIn(seconds));
     diffuse(input);
     std::vector<Echo> echoes;
+    echoes.reserve(std::size(kEchoLengths));
     for (std::size_t length : kEchoLengths)
         echoes.push_back({Delay(length), static_cast<float>(gainOf(-60.0 * length / samplesIn(seconds)))});
     Recording wet(2, Signal(input.size()));

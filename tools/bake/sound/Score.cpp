@@ -47,7 +47,7 @@ double numberIn(const Line& line, Range range)
 /// Takes the first word off a line.
 std::string takeWord(Line& line, char end = ' ')
 {
-    const std::string word = line.text.substr(0, line.text.find(end));
+    std::string word = line.text.substr(0, line.text.find(end));
     line.text.erase(0, line.text.find_first_not_of(' ', word.size() + 1));
     return word;
 }
