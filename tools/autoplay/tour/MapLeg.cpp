@@ -55,6 +55,8 @@ void showDefenceHint(Tour& tour)
     game.game.data.dataAccessor.unlockLevel({2, 2});
     game.game.kit.purse.add(200);
     game.goTo(SceneId::LevelSelect);
+    // The chapter's title is written once the page has slid in behind the hint.
+    game.frames(kFramesToSlide);
     tour.shoot("defence-hint");
 }
 
