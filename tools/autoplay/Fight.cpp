@@ -50,7 +50,7 @@ void Fight::openSurvival(const std::string& xml, LevelId id)
     openLevelText<LevelSurvie>(m_game, xml, id);
 }
 
-void Fight::openEmptyField()
+void Fight::openEmptyField(std::string_view scenery)
 {
     std::string robots;
     for (int i = 0; i < kRobotsNeverSent; ++i)
@@ -58,8 +58,8 @@ void Fight::openEmptyField()
     const auto part = fmt::format(R"(<part xp_value="0"><wave cooldown_duration="1e6">{}</wave></part>)", robots);
     openBattle(fmt::format(
         R"(<mode synapse_min="0" synapse_max="0">
-                         <level bg_asset="garden_a" syn_color="black">{0}{0}{0}</level></mode>)",
-        part));
+                         <level bg_asset="{1}" syn_color="black">{0}{0}{0}</level></mode>)",
+        part, scenery));
     m_game.runUntil([&] {
         return level().state() == StateId::Game &&
                std::ranges::all_of(level().creatures(), &ActionMachine::isDoing<IdleAction>);

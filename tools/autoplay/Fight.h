@@ -21,7 +21,7 @@ public:
     void openSurvival(const std::string& xml, LevelId id = {1, 7});
 
     /// A battle whose first wave never comes, with the creatures ready: its robots are those that are placed.
-    void openEmptyField();
+    void openEmptyField(std::string_view scenery = "garden_a");
 
     /// A robot that is ready to fight, without walking in.
     VaskTracker& place(std::string_view robot, Vector2D at);

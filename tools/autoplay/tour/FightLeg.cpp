@@ -16,6 +16,10 @@ constexpr std::array<std::array<std::string_view, 4>, 4> kLineUps{{
     {"vt_12", "vt_14", "vt_11", "vt_13"},
 }};
 
+/// Each melee and gadget is shown on another chapter's field, so that every scenery is seen in play.
+constexpr std::array<std::string_view, 4> kMeleeSceneries{"garden_a", "park_a", "harbour_a", "scrapyard_a"};
+constexpr std::array<std::string_view, 3> kGadgetSceneries{"factory_a", "park_b", "harbour_b"};
+
 /// As shares of the screen.
 constexpr std::array<Vector2D, 4> kRobotSpots{{{0.12F, 0.6F}, {0.7F, 0.8F}, {0.85F, 0.6F}, {0.92F, 0.78F}}};
 
@@ -82,7 +86,7 @@ void showDrag(Tour& tour)
 {
     Bout bout(tour);
     bout.fight.recruitAll();
-    bout.fight.openEmptyField();
+    bout.fight.openEmptyField("factory_b");
     const FightLevel& level = bout.fight.level();
     VaskTracker& robot = bout.fight.place("vt_3", {900, 400});
     bout.game.touch(TouchPhase::Began, level.toScreen(bout.fight.creature(CreatureId::Ooble).hitPoint()));
@@ -103,7 +107,7 @@ void showMelee(Tour& tour, int number)
         bout.fight.recruit(AbilityId::defence(creature, 1 + number % 2));
         bout.game.game.data.vbDataController.updateVbXp(creature, 2000);
     }
-    bout.fight.openEmptyField();
+    bout.fight.openEmptyField(kMeleeSceneries.at(number - 1));
     bout.placeRobots(kLineUps.at(number - 1));
     for (int moment = 1; moment <= 3; ++moment) {
         bout.game.frames(kFramesPerSecond);
@@ -123,7 +127,7 @@ void showGadgets(Tour& tour)
         save.addSynapses(100);
         if (const auto level = save.getItems().gadget(gadget).unlock_node)
             save.getNewUnlockedGadget(*level);
-        bout.fight.openEmptyField();
+        bout.fight.openEmptyField(kGadgetSceneries[slotOf(gadget)]);
         bout.placeRobots(kLineUps[slotOf(gadget)]);
         bout.game.tap(bout.fight.level().hud().gadgetButton(gadget));
         bout.game.frames(16);
@@ -134,7 +138,7 @@ void showGadgets(Tour& tour)
 void showScrap(Tour& tour)
 {
     Bout bout(tour);
-    bout.fight.openEmptyField();
+    bout.fight.openEmptyField("scrapyard_b");
     bout.fight.place("vt_3", {600, 450}).die();
     bout.game.runUntil(bout.hasAny<Collectable>());
     tour.shoot("scrap");
