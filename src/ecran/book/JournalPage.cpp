@@ -34,7 +34,7 @@ constexpr std::array<Page, JournalPage::kCount> kPages{{
     {Form::Entry, {322, 365}, {300, 395}},
     {Form::Entry, {426, 296}, {300, 380}},
     {Form::Entry, {354, 294}, {300, 410}},
-    {Form::Entry, {519, 198}, {300, 420}},
+    {Form::Entry, {640, 198}, {240, 420}},
     {Form::Report, kReportSize, kReportPlace},
     {Form::Report, kReportSize, kReportPlace},
     {Form::LongReport, kReportSize, kReportPlace},
