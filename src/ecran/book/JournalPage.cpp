@@ -10,7 +10,7 @@ enum class Form {
     Entry,      ///< The journal's heading, a date and a text, perhaps with a drawing.
     Report,     ///< A large picture between a date and a text.
     LongReport, ///< The same with two dates.
-    Farewell,   ///< A few large handwritten lines over a drawing.
+    Farewell,   ///< A few large handwritten lines.
 };
 
 struct Page {
@@ -19,26 +19,21 @@ struct Page {
     Vector2D picturePlace;
 };
 
-constexpr bool isReport(Form form)
-{
-    return form == Form::Report || form == Form::LongReport;
-}
-
 constexpr Size kReportSize{1100, 600};
 constexpr Vector2D kReportPlace{135, 203};
 
 constexpr std::array<Page, JournalPage::kCount> kPages{{
-    {Form::Entry, {340, 560}, {570, 180}},
+    {Form::Entry},
     {Form::Entry, {380, 282}, {300, 420}},
     {Form::Entry, {503, 251}, {300, 400}},
     {Form::Entry, {322, 365}, {300, 395}},
     {Form::Entry, {426, 296}, {300, 380}},
     {Form::Entry, {354, 294}, {300, 410}},
-    {Form::Entry, {640, 198}, {240, 420}},
+    {Form::Entry, {519, 198}, {300, 420}},
     {Form::Report, kReportSize, kReportPlace},
     {Form::Report, kReportSize, kReportPlace},
     {Form::LongReport, kReportSize, kReportPlace},
-    {Form::Farewell, {840, 600}, {300, 200}},
+    {Form::Farewell},
 }};
 
 constexpr float kTextWidth = 600;
@@ -55,7 +50,7 @@ JournalPage::JournalPage(Core& core, const ScalingInfo& scalingInfo, int pageNum
 {
     const Page& page = kPages.at(pageNumber - 1);
     if (page.pictureSize != Size{})
-        addImage(journalPicture(fmt::format("{}{}.png", isReport(page.form) ? "fondjournal" : "bg_", pageNumber)),
+        addImage(journalPicture(fmt::format("{}{}.png", page.form == Form::Entry ? "bg_" : "fondjournal", pageNumber)),
                  page.pictureSize, page.picturePlace);
 
     if (page.form == Form::Entry)
