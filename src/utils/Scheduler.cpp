@@ -89,12 +89,13 @@ void Scheduler::cancelCall(const Owner& owner)
 void Scheduler::enterFrame()
 {
     const double began = m_clock.stopwatch();
-    const double elapsed = ticksIn(m_clock.now() - m_time);
-    m_time = m_clock.now();
+    const double now = m_clock.now();
+    const double elapsed = ticksIn(now - m_time);
     onFrame.trigger(static_cast<float>(elapsed));
     m_rendu += elapsed;
     while (m_tick + 1 <= m_rendu + kTimeTolerance)
         nextTick();
+    m_time = now; // Also after a tick that restarted the scheduler: the next frame counts its whole gap.
     m_perf = m_clock.stopwatch() - began;
     m_endList.triggerIncludingNew();
 }

@@ -17,6 +17,14 @@ TEST_F(Scheduling, AFrameAccountsForItsGapWithinLimits)
     }
 }
 
+TEST_F(Scheduling, ARestartDuringATickLetsTheNextFrameCountItsWholeGap)
+{
+    core.scheduler.add(owner, [&] { core.scheduler.restart(); });
+    frame();
+    frame();
+    EXPECT_EQ(core.scheduler.tick(), 1);
+}
+
 TEST_F(Scheduling, EachTickRunsOneDelayedCallAndAPauseLosesNone)
 {
     std::vector<int> ranAt;

@@ -7,6 +7,7 @@ namespace vb {
 namespace {
 
 using Screens = test::CoreTest;
+using testing::ElementsAre;
 
 TEST_F(Screens, TextsAndPicturesFallBackToEnglish)
 {
@@ -40,7 +41,23 @@ TEST_F(Screens, ATextboxCentresItsLines)
     auto& box = stage.add<CenteredTextbox>("a<br>bb<br>ccc", Vector2D{100, 200}, 300, TextboxOptions{.centerY = true});
     EXPECT_EQ(box.position(), (Vector2D{250, 170}));
     EXPECT_EQ(box.children()[2]->contentBounds().centre(), (Vector2D{250, 210}));
-    EXPECT_THROW(stage.add<CenteredTextbox>("W", Vector2D{}, 2, TextboxOptions{}), std::invalid_argument);
+    EXPECT_THROW(stage.add<CenteredTextbox>("WW", Vector2D{}, 2, TextboxOptions{}), std::invalid_argument);
+}
+
+TEST_F(Screens, ATextboxWrapsAtSpacesButNeverForItsLastCharacter)
+{
+    const float width = platform.display.fonts.measure(kSystemFont, 20, "ab c") + 1;
+    const auto lines = [&](const std::string& text) {
+        std::vector<std::string> shown;
+        for (const auto& line : stage.add<CenteredTextbox>(text, Vector2D{}, width, TextboxOptions{}).children())
+            shown.push_back(dynamic_cast<const Text&>(*line).text());
+        return shown;
+    };
+    EXPECT_THAT(lines("ab cd"), ElementsAre("ab cd"));
+    EXPECT_THAT(lines("ab cde"), ElementsAre("ab ", "cde"));
+    EXPECT_THAT(lines("ab<br>W"), ElementsAre("ab", "W"));
+    EXPECT_THAT(lines("ab c\u00e9"), ElementsAre("ab c\u00e9"));
+    EXPECT_THAT(lines("ab<br>"), ElementsAre("ab"));
 }
 
 TEST_F(Screens, LayoutsSizeAndPlaceByTheScreen)
