@@ -35,7 +35,9 @@ NewVaskBimble::NewVaskBimble(Kit& kit, const ScalingInfo& scaling_info, Creature
       m_performer(sheet().add<Performer>(kit.core.spriteManager, creature))
 {
     const I18N& i18n = kit.core.i18n;
+    addMargin(fmt::format("welcome_{}", keysOf(creature).name));
     m_performer.setPosition(kCreaturePlace);
+    m_performer.toFront();
     write(i18n.getString(keysOf(creature).id), kName, lettering(kNameSize, kJimNightshade));
     write(i18n.getString("modal_unlock_vb_join"), kJoins, lettering(kTextSize));
     addStatistics();
