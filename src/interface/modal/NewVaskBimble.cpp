@@ -7,7 +7,8 @@
 namespace vb {
 namespace {
 
-constexpr Vector2D kCreaturePlace{300, 510};
+// Far enough left that a cast at arm's length stops short of the statistics.
+constexpr Vector2D kCreaturePlace{272, 510};
 constexpr TextColumn kName{{390, 345}, 440};
 constexpr float kNameSize = 108;
 constexpr TextColumn kJoins{{493, 395}, 234};
