@@ -206,6 +206,18 @@ TEST_F(Map, TheDefenceHintIsOnlyForWhoeverCanPayAndHasNoSecondDefence)
     EXPECT_FALSE(find<Popup>());
 }
 
+TEST_F(Map, AScreenReachedDuringADragStillLetsNoTapThroughItsPopups)
+{
+    // What a creature's drag leaves behind when the level is quit before the finger is lifted.
+    game.core.touchInteraction.stopPropagation = false;
+    visit();
+    tapImage("p1_btn_help.png");
+    ASSERT_TRUE(find<SimplePopup>());
+    tapLevel({1, 1});
+    EXPECT_FALSE(platform.scenes.isChanging());
+    EXPECT_TRUE(find<SimplePopup>());
+}
+
 TEST_F(Map, EveryGearOfAChapterEarnsItsAchievementWithoutAPurchase)
 {
     for (const MapNode& node : game.data.gameMap.chapter(1))

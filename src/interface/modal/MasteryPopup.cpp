@@ -23,6 +23,7 @@ MasteryPopup::MasteryPopup(Kit& kit, const ScalingInfo& scaling_info, AbilityId 
     write(i18n.getString(allMastered ? "ability_allMaxed" : "ability_maxed", i18n.getString(creature),
                          i18n.getString(attack.key() + "_title")),
           kText, largeProse(kTextSize));
+    addHeader("mastery");
     sheet().addImage(skillIcon(attack), kIconSize, kIconPlace);
     addPicture({fmt::format("popup/mastery_{}.png", creature), kPortraitSize, kPortraitPlace});
     addCloseButton();

@@ -16,16 +16,18 @@ constexpr Color kPriceBrown{166, 114, 48};
 constexpr TextColumn kText{{240, 400}, 500};
 constexpr float kTextSize = 40;
 
-constexpr TextColumn kHeading{{360, 325}, 380};
+// The words keep to the right of what the creature casts at arm's length, and above its feet, so that its tallest
+// moves stay on the paper and its casts pass between the description and the buttons.
+constexpr TextColumn kHeading{{372, 305}, 380};
 constexpr float kHeadingSize = 45;
-constexpr TextColumn kTitle{{360, 372}, 380};
+constexpr TextColumn kTitle{{372, 350}, 380};
 constexpr float kTitleSize = 35;
-constexpr TextColumn kDescription{{425, 462}, 270};
+constexpr TextColumn kDescription{{442, 430}, 270};
 constexpr float kDescriptionSize = 32;
 constexpr Size kBigAttackSize{132, 108};
 constexpr Size kBigDefenceSize{132, 120};
-constexpr Vector2D kBigIconPlace{778, 400};
-constexpr Vector2D kCreaturePlace{225, 490};
+constexpr Vector2D kBigIconPlace{784, 385};
+constexpr Vector2D kCreaturePlace{225, 525};
 constexpr Vector2D kShotTarget{780, 390};
 
 } // namespace

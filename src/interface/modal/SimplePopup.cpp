@@ -1,5 +1,7 @@
 #include "interface/modal/SimplePopup.h"
 
+#include <fmt/core.h>
+
 namespace vb {
 namespace {
 
@@ -12,7 +14,7 @@ SimplePopup::SimplePopup(Kit& kit, const ScalingInfo& scaling_info, const std::s
     : Popup(kit, scaling_info, Hold::BackKey), m_afterClose(std::move(afterClose))
 {
     addPanel();
-    addMargin("lesson");
+    addMargin(header.empty() ? std::string("lesson") : fmt::format("lesson_{}", header));
     write(text, kText, largeProse());
     addHeader(header);
     addCloseButton();

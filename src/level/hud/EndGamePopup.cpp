@@ -8,12 +8,12 @@
 namespace vb {
 namespace {
 
-constexpr std::array<Placed, 4> kPaper{{
+constexpr std::array<Placed, 3> kPaper{{
     {"popupBG_endlevel.png", {1420, 607}, {500, 410}},
     {"p1_ligneleft.png", {163, 310}, {668, 450}},
     {"p1_lignedroite.png", {163, 309}, {822, 450}},
-    {"p1_paperhaut_end.png", {402, 169}, {300, 180}},
 }};
+constexpr Placed kXpLabel{"p1_paperhaut_end.png", {402, 169}, {300, 180}};
 constexpr Vector2D kXpPlace{300, 180};
 constexpr float kXpSize = 58;
 constexpr float kXpTilt = -12;
@@ -48,9 +48,11 @@ EndGamePopup::EndGamePopup(Kit& kit, const ScalingInfo& scaling_info, Reward rew
 {
     for (const Placed& picture : kPaper)
         addPicture(picture);
+    addBlocks();
+    // Over the creatures, whose cheering jumps reach it: the count stays readable.
+    addPicture(kXpLabel);
     m_xpText = &sheet().addText("", {kAcmeVB, kXpSize, kInk}, kXpPlace);
     m_xpText->rotation = kXpTilt;
-    addBlocks();
     addScore();
     addCloseButton([this] { onBtnContinue(); });
 
