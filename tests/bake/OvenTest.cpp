@@ -56,7 +56,7 @@ TEST_F(OvenTest, RedoesOnlyWhatAChangeReaches)
     EXPECT_THAT(bakeCleanly(), ElementsAre("graphics/plain.svg"));
 }
 
-TEST_F(OvenTest, GivesTheSameBytesOnAnyNumberOfThreads)
+TEST_F(OvenTest, GivesTheSameBytesOnAnyNumberOfThreadsAndInAnyProcess)
 {
     const auto before = allAssets();
     fs::remove_all(assets());

@@ -24,7 +24,8 @@ struct Result {
 class Oven {
 public:
     explicit Oven(const Order& order)
-        : m_order(order), m_catalogue(order.content), m_workers(order.threads), m_ledger(Ledger::load(order.assets))
+        : m_order(order), m_catalogue(order.content), m_workers(order.threads, order.drawer),
+          m_ledger(Ledger::load(order.assets))
     {
     }
 

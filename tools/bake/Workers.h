@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bake/draw/Easels.h"
+
 #include <atomic>
 #include <functional>
 
@@ -8,7 +10,13 @@ namespace vb::bake {
 /// Shares a number of threads between loops, which may nest: the files of a bake, and the pictures of a file.
 class Workers {
 public:
-    explicit Workers(int count) : m_spare(count - 1) {}
+    /// With a `drawer` program, each thread draws in a process of its own: see Easels.
+    explicit Workers(int count, const std::filesystem::path& drawer = {})
+        : m_spare(count - 1), m_easels(count > 1 ? drawer : std::filesystem::path())
+    {
+    }
+
+    const Easels& easels() const { return m_easels; }
 
     /// Runs `task` for 0 to count - 1. If some throw, the first of them is rethrown once all have run.
     void forEach(size_t count, const std::function<void(size_t)>& task);
@@ -17,6 +25,7 @@ private:
     bool reserveThread();
 
     std::atomic<int> m_spare;
+    Easels m_easels;
 };
 
 } // namespace vb::bake

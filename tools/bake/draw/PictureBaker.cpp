@@ -32,7 +32,7 @@ int pixelsFor(double length, const Element& picture)
     return static_cast<int>(pixels);
 }
 
-Output render(const Element& picture, const std::string& svg)
+Output render(const Element& picture, const std::string& svg, const Easels& easels)
 {
     picture.allowOnly("name size scale origin view blank");
     const std::string& name = picture.require("name");
@@ -41,7 +41,7 @@ Output render(const Element& picture, const std::string& svg)
 
     const auto size = picture.numbers("size", 2);
     Bitmap image(pixelsFor(size[0], picture), pixelsFor(size[1], picture));
-    image.draw(svg, viewOf(picture, size[0], size[1]), picture.place);
+    image.draw(svg, viewOf(picture, size[0], size[1]), picture.place, easels);
     if (image.ink().isEmpty() && picture.get("blank", "false") != "true")
         throw BakeError(picture.place, fmt::format("\"{}\" renders empty", name));
     return {"graphics/" + name, name.ends_with(".png") ? image.png() : image.jpeg()};
@@ -57,7 +57,8 @@ std::vector<Output> bakePictures(const Drawing& drawing, Library& library, Worke
         svgs.push_back(composer.compose({.name = "g", .children = picture.children}));
 
     std::vector<Output> outputs(svgs.size());
-    workers.forEach(svgs.size(), [&](size_t k) { outputs[k] = render(drawing.pictures[k], svgs[k]); });
+    workers.forEach(svgs.size(),
+                    [&](size_t k) { outputs[k] = render(drawing.pictures[k], svgs[k], workers.easels()); });
     return outputs;
 }
 

@@ -30,17 +30,18 @@ struct Tile {
 };
 
 /// `box` is in the sheet's pixels.
-Bitmap render(const std::string& svg, double density, const Box& box, int step, const Place& place)
+Bitmap render(const std::string& svg, double density, const Box& box, int step, const Place& place,
+              const Easels& easels)
 {
     Bitmap image(box.width / step, box.height / step);
-    image.draw(svg, {box.x / density, box.y / density, box.width / density, box.height / density}, place);
+    image.draw(svg, {box.x / density, box.y / density, box.width / density, box.height / density}, place, easels);
     return image;
 }
 
 /// Finds the art with a coarse rendering, since bounding boxes know nothing of filters and clips.
-Box probe(const std::string& svg, double density, const Place& place)
+Box probe(const std::string& svg, double density, const Place& place, const Easels& easels)
 {
-    const Box ink = render(svg, density, kCanvas, kProbeStep, place).ink();
+    const Box ink = render(svg, density, kCanvas, kProbeStep, place, easels).ink();
     if (ink.isEmpty())
         return Box().grown(kProbeMargin);
     return Box{kCanvas.x + ink.x * kProbeStep, kCanvas.y + ink.y * kProbeStep, ink.width * kProbeStep,
@@ -49,12 +50,12 @@ Box probe(const std::string& svg, double density, const Place& place)
         .within(kCanvas);
 }
 
-Tile renderTile(const Frame& frame, const std::string& svg, double density)
+Tile renderTile(const Frame& frame, const std::string& svg, double density, const Easels& easels)
 {
     const Place& place = frame.art.place;
-    for (Box box = probe(svg, density, place);;
+    for (Box box = probe(svg, density, place, easels);;
          box = box.grown(std::max(box.width, box.height) / 8 * 2).within(kCanvas)) {
-        Bitmap image = render(svg, density, box, frame.coarse, place);
+        Bitmap image = render(svg, density, box, frame.coarse, place, easels);
         const Box ink = image.ink();
         if (ink.isEmpty() && !frame.mayBeBlank)
             throw BakeError(place, fmt::format("\"{}\" renders empty; if that is meant, say blank=\"true\"", frame.id));
@@ -124,7 +125,9 @@ std::vector<Output> bakeSheet(const Drawing& drawing, const Sheet& sheet, Librar
         svgs.push_back(composer.compose(frame.art));
 
     std::vector<Tile> tiles(svgs.size());
-    workers.forEach(svgs.size(), [&](size_t k) { tiles[k] = renderTile(sheet.frames[k], svgs[k], sheet.density); });
+    workers.forEach(svgs.size(), [&](size_t k) {
+        tiles[k] = renderTile(sheet.frames[k], svgs[k], sheet.density, workers.easels());
+    });
 
     const Box size = pack(tiles);
     if (size.height > kLargestTexture)
