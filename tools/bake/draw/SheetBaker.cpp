@@ -113,9 +113,22 @@ std::string describe(const Sheet& sheet, const std::vector<Tile>& tiles, const B
                        atlas.width, atlas.height, fmt::join(frames, ",\n"), fmt::join(offsets, ","));
 }
 
+/// A hash of all that goes into the sheet.
+size_t recipeOf(const Sheet& sheet, const std::vector<std::string>& svgs)
+{
+    std::string all = fmt::format("{} {}\n", sheet.name, sheet.density);
+    for (size_t k = 0; k < svgs.size(); ++k) {
+        const Frame& frame = sheet.frames[k];
+        all += fmt::format("{} {} {} {} {}\n{}\n", frame.id, frame.pivotX, frame.pivotY, frame.coarse, frame.mayBeBlank,
+                           svgs[k]);
+    }
+    return std::hash<std::string>()(all);
+}
+
 } // namespace
 
-std::vector<Output> bakeSheet(const Drawing& drawing, const Sheet& sheet, Library& library, Workers& workers)
+std::vector<Output> bakeSheet(const Drawing& drawing, const Sheet& sheet, Library& library, const Sources& sources,
+                              Workers& workers)
 {
     if (sheet.frames.empty())
         throw BakeError(sheet.place, "the sheet has no <frame>");
@@ -123,6 +136,14 @@ std::vector<Output> bakeSheet(const Drawing& drawing, const Sheet& sheet, Librar
     std::vector<std::string> svgs;
     for (const Frame& frame : sheet.frames)
         svgs.push_back(composer.compose(frame.art));
+
+    const std::string path = "sheet/" + sheet.name;
+    const size_t recipe = recipeOf(sheet, svgs);
+    auto keptPicture = sources.madeBefore(path + ".png", recipe);
+    auto keptDescription = sources.madeBefore(path + ".json", recipe);
+    if (keptPicture && keptDescription)
+        return {{path + ".png", std::move(*keptPicture), recipe},
+                {path + ".json", std::move(*keptDescription), recipe}};
 
     std::vector<Tile> tiles(svgs.size());
     workers.forEach(svgs.size(), [&](size_t k) {
@@ -135,8 +156,7 @@ std::vector<Output> bakeSheet(const Drawing& drawing, const Sheet& sheet, Librar
     Bitmap atlas(size.width, size.height);
     for (const Tile& tile : tiles)
         atlas.copy(tile.image, tile.ink, tile.inAtlas.x + kRim, tile.inAtlas.y + kRim);
-    return {{"sheet/" + sheet.name + ".png", atlas.png()},
-            {"sheet/" + sheet.name + ".json", describe(sheet, tiles, size)}};
+    return {{path + ".png", atlas.png(), recipe}, {path + ".json", describe(sheet, tiles, size), recipe}};
 }
 
 } // namespace vb::bake
