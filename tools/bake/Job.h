@@ -47,6 +47,10 @@ public:
     std::optional<std::string> madeBefore(const std::string& path, size_t recipe) const;
 
     const std::set<std::string>& filesRead() const { return m_filesRead; }
+    /// Counts files as read for this job that were read for it elsewhere.
+    void addFilesRead(const std::set<std::string>& files) { m_filesRead.insert(files.begin(), files.end()); }
+    /// Sources with the same root, none of them read yet.
+    Sources fresh() const { return Sources(m_root); }
 
 private:
     std::filesystem::path m_root;
