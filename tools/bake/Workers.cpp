@@ -40,7 +40,8 @@ void Workers::forEach(size_t count, const std::function<void(size_t)>& task)
     m_loops.push_back(&loop);
     m_changed.notify_all();
 
-    // This thread works for its own loop and for those that began after it, which are inside its tasks or brief.
+    // While it waits, this thread helps the loops begun after its own: these are nested in its tasks, or are the
+    // pictures of another file, and so never hold it up for long.
     while (loop.unfinished > 0)
         if (!runNext(lock, &loop))
             m_changed.wait(lock);
