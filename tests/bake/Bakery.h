@@ -18,7 +18,11 @@ protected:
     void write(const std::string& path, const std::string& text) { writeFile(content() / path, text); }
     void draw(const std::string& path, const std::string& svg) { write(path, "<svg>" + svg + "</svg>"); }
 
-    Report run(const Words& only = {}, int threads = 4) { return bake({content(), assets(), only, threads}); }
+    /// On several threads, it draws in processes of the baker, as the build does.
+    Report run(const Words& only = {}, int threads = 4)
+    {
+        return bake({content(), assets(), only, threads, BAKE_PROGRAM});
+    }
 
     /// The sources that had to be baked.
     Words bakeCleanly()

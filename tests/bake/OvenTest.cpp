@@ -56,7 +56,24 @@ TEST_F(OvenTest, RedoesOnlyWhatAChangeReaches)
     EXPECT_THAT(bakeCleanly(), ElementsAre("graphics/plain.svg"));
 }
 
-TEST_F(OvenTest, GivesTheSameBytesOnAnyNumberOfThreads)
+TEST_F(OvenTest, KeepsThePicturesThatAChangedCharacterDoesNotReach)
+{
+    writeFile(assets() / "graphics/scene.png", "kept");
+    draw("char/ball.svg",
+         sheet("ball_main", 2)
+             .replace(sheet("ball_main", 2).find("</sheet>"), 0, R"(<frame id="spare"><circle r="5"/></frame>)"));
+    EXPECT_THAT(bakeCleanly(), UnorderedElementsAre("char/ball.svg", "char/ball.clips", "graphics/scene.svg"));
+    EXPECT_EQ(readFile(assets() / "graphics/scene.png"), "kept");
+
+    fs::remove(assets() / "graphics/scene.png");
+    bakeCleanly();
+    const auto afterChanges = allAssets();
+    fs::remove_all(assets());
+    bakeCleanly();
+    EXPECT_TRUE(allAssets() == afterChanges);
+}
+
+TEST_F(OvenTest, GivesTheSameBytesOnAnyNumberOfThreadsAndInAnyProcess)
 {
     const auto before = allAssets();
     fs::remove_all(assets());

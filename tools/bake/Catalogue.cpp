@@ -17,6 +17,24 @@ std::string Catalogue::fileOfCharacter(const std::string& name, const Place& wan
     return lookUp(m_characters, name, wantedAt);
 }
 
+const Drawing& Catalogue::drawing(const std::string& path, Detail detail, Sources& sources)
+{
+    Kept* kept = nullptr;
+    {
+        const std::scoped_lock lock(m_keptMutex);
+        kept = &m_kept[{path, detail}];
+    }
+    const std::scoped_lock lock(kept->reading);
+    // A mistake is not kept: the next job to want the drawing reads it again, and meets the mistake itself.
+    if (!kept->drawing) {
+        Sources own = sources.fresh();
+        kept->drawing = readDrawing(path, own, detail);
+        kept->files = own.filesRead();
+    }
+    sources.addFilesRead(kept->files);
+    return *kept->drawing;
+}
+
 Words Catalogue::sheetsIn(const std::string& path, Sources& sources)
 {
     Words names;

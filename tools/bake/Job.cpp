@@ -1,5 +1,7 @@
 #include "bake/Job.h"
 
+#include "platform/Files.h"
+
 #include <fmt/core.h>
 
 #include <fstream>
@@ -19,7 +21,10 @@ void BakeError::addOrigin(const std::string& how, const Place& place)
         std::runtime_error::operator=(std::runtime_error(what() + origin));
 }
 
-Sources::Sources(std::filesystem::path root) : m_root(std::move(root)) {}
+Sources::Sources(std::filesystem::path root, std::filesystem::path assets, std::map<std::string, size_t> recipes)
+    : m_root(std::move(root)), m_assets(std::move(assets)), m_recipes(std::move(recipes))
+{
+}
 
 std::string Sources::read(const std::string& path, const Place& wantedAt)
 {
@@ -28,6 +33,14 @@ std::string Sources::read(const std::string& path, const Place& wantedAt)
         throw BakeError(wantedAt.file.empty() ? Place{path} : wantedAt, fmt::format("cannot read \"{}\"", path));
     m_filesRead.insert(path);
     return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::optional<std::string> Sources::madeBefore(const std::string& path, size_t recipe) const
+{
+    const auto found = m_recipes.find(path);
+    if (found == m_recipes.end() || found->second != recipe)
+        return {};
+    return readFile(m_assets / path);
 }
 
 } // namespace vb::bake

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -27,20 +29,33 @@ public:
 struct Output {
     std::string path; ///< Below the assets folder.
     std::string bytes;
+    size_t recipe = 0; ///< For a costly output, a hash of all that it is made from: see Sources::madeBefore.
 };
 
 /// A job's only way to read content, which is how the baker learns what must change for the job to run again.
 class Sources {
 public:
-    explicit Sources(std::filesystem::path root);
+    /// `recipes` are those of the outputs that the job last made, below `assets`.
+    explicit Sources(std::filesystem::path root, std::filesystem::path assets = {},
+                     std::map<std::string, size_t> recipes = {});
 
     /// The file at `path` below the content folder; `wantedAt` is blamed when there is none.
     std::string read(const std::string& path, const Place& wantedAt = {});
 
+    /// The output at `path` as the job last made it, if that was by the same recipe. A change to a file that a job
+    /// reads, such as a character's drawing, often leaves most of its outputs as they were.
+    std::optional<std::string> madeBefore(const std::string& path, size_t recipe) const;
+
     const std::set<std::string>& filesRead() const { return m_filesRead; }
+    /// Counts files as read for this job that were read for it elsewhere.
+    void addFilesRead(const std::set<std::string>& files) { m_filesRead.insert(files.begin(), files.end()); }
+    /// Sources with the same root, none of them read yet.
+    Sources fresh() const { return Sources(m_root); }
 
 private:
     std::filesystem::path m_root;
+    std::filesystem::path m_assets;
+    std::map<std::string, size_t> m_recipes;
     std::set<std::string> m_filesRead;
 };
 

@@ -6,7 +6,7 @@
 
 namespace vb::bake {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Ledger::Entry, stamp, inputs, outputs)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Ledger::Entry, stamp, inputs, outputs, recipes)
 
 constexpr const char* kFileName = ".ledger.json";
 

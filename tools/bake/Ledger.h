@@ -13,6 +13,7 @@ struct Ledger {
         std::string stamp;
         std::map<std::string, size_t> inputs; ///< The hash of each file.
         std::set<std::string> outputs;
+        std::map<std::string, size_t> recipes; ///< Of the outputs that have one.
     };
 
     /// A missing or damaged ledger is an empty one, which only means that everything is baked.

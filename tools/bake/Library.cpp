@@ -16,9 +16,7 @@ const Sheet kNoSheet;
 
 const Drawing& Library::drawing(const std::string& path, Detail detail)
 {
-    if (!m_drawings.contains({path, detail}))
-        m_drawings.emplace(std::pair(path, detail), readDrawing(path, m_sources, detail));
-    return m_drawings.at({path, detail});
+    return m_catalogue.drawing(path, detail, m_sources);
 }
 
 const Statements& Library::script(const std::string& path)

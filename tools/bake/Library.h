@@ -29,7 +29,6 @@ private:
 
     Catalogue& m_catalogue;
     Sources& m_sources;
-    std::map<std::pair<std::string, Detail>, Drawing> m_drawings;
     std::map<std::string, Statements> m_scripts;
     std::map<std::string, Animator> m_animators;
 };

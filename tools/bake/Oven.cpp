@@ -24,7 +24,8 @@ struct Result {
 class Oven {
 public:
     explicit Oven(const Order& order)
-        : m_order(order), m_catalogue(order.content), m_workers(order.threads), m_ledger(Ledger::load(order.assets))
+        : m_order(order), m_catalogue(order.content), m_workers(order.threads, order.drawer),
+          m_ledger(Ledger::load(order.assets))
     {
     }
 
@@ -79,10 +80,11 @@ private:
         const auto found = m_ledger.entries.find(job.name);
         if (found == m_ledger.entries.end())
             return false;
-        const auto& [stamp, inputs, outputs] = found->second;
-        return stamp == job.stamp &&
-               std::ranges::all_of(inputs, [&](const auto& input) { return hashOf(input.first) == input.second; }) &&
-               std::ranges::all_of(outputs, [&](const auto& path) { return fs::exists(m_order.assets / path); });
+        const Ledger::Entry& entry = found->second;
+        return entry.stamp == job.stamp &&
+               std::ranges::all_of(entry.inputs,
+                                   [&](const auto& input) { return hashOf(input.first) == input.second; }) &&
+               std::ranges::all_of(entry.outputs, [&](const auto& path) { return fs::exists(m_order.assets / path); });
     }
 
     size_t hashOf(const std::string& path)
@@ -95,7 +97,11 @@ private:
 
     Result attempt(const Job& job) const
     {
-        Sources sources(m_order.content);
+        // What the code made before, it would make the same again.
+        const auto former = m_ledger.entries.find(job.name);
+        const bool isSameCode = former != m_ledger.entries.end() && former->second.stamp == job.stamp;
+        Sources sources(m_order.content, m_order.assets,
+                        isSameCode ? former->second.recipes : decltype(Ledger::Entry::recipes)());
         try {
             return {job.run(sources), sources.filesRead()};
         } catch (const BakeError& mistake) {
@@ -136,6 +142,8 @@ private:
         for (const Output& output : result.outputs) {
             writeFile(m_order.assets / output.path, output.bytes);
             entry.outputs.insert(output.path);
+            if (output.recipe)
+                entry.recipes[output.path] = output.recipe;
             // The output may have moved here from a source that is not being baked now.
             for (auto& [name, other] : m_ledger.entries)
                 if (other.outputs.erase(output.path))

@@ -12,6 +12,7 @@ struct Order {
     std::filesystem::path assets;
     std::vector<std::string> only; ///< If any, just the sources whose path holds one of these texts.
     int threads = 1;
+    std::filesystem::path drawer; ///< If given, the threads draw in processes of this program: see Easels.
 };
 
 struct Report {

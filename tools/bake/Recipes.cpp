@@ -34,12 +34,13 @@ std::vector<Output> copyXml(const std::string& path, Sources& sources)
     return {{path, xml}};
 }
 
-std::vector<Output> bakeDrawing(const std::string& path, Library library, Workers& workers)
+std::vector<Output> bakeDrawing(const std::string& path, Catalogue& catalogue, Sources& sources, Workers& workers)
 {
+    Library library(catalogue, sources);
     const Drawing& drawing = library.drawing(path, Detail::Full);
-    std::vector<Output> outputs = bakePictures(drawing, library, workers);
+    std::vector<Output> outputs = bakePictures(drawing, library, sources, workers);
     for (const Sheet& sheet : drawing.sheets)
-        std::ranges::move(bakeSheet(drawing, sheet, library, workers), std::back_inserter(outputs));
+        std::ranges::move(bakeSheet(drawing, sheet, library, sources, workers), std::back_inserter(outputs));
     return outputs;
 }
 
@@ -73,7 +74,7 @@ Job stringsJob(const Words& files)
 std::vector<Job> jobsFor(const Words& files, Catalogue& catalogue, Workers& workers)
 {
     const auto drawing = [&](const std::string& path, Sources& sources) {
-        return bakeDrawing(path, {catalogue, sources}, workers);
+        return bakeDrawing(path, catalogue, sources, workers);
     };
     const auto clips = [&](const std::string& path, Sources& sources) { return bakeClips(path, {catalogue, sources}); };
     // The slow ones first, so that no thread is left alone with one at the end.

@@ -1,4 +1,5 @@
 #include "bake/Oven.h"
+#include "bake/draw/Easels.h"
 #include "bake/look/Contact.h"
 #include "bake/look/Facts.h"
 #include "bake/look/Strip.h"
@@ -51,9 +52,14 @@ void printFacts(const fs::path& assets, const std::vector<std::string>& words)
 
 int run(int argc, char** argv)
 {
+    if (argc == 2 && argv[1] == std::string_view(Easels::kServeWord))
+        return serveDrawings();
+
+    const fs::path program = fs::read_symlink("/proc/self/exe");
     Order order{.content = "content",
-                .assets = fs::read_symlink("/proc/self/exe").parent_path() / "assets",
-                .threads = static_cast<int>(std::thread::hardware_concurrency())};
+                .assets = program.parent_path() / "assets",
+                .threads = static_cast<int>(std::thread::hardware_concurrency()),
+                .drawer = program};
     CLI::App app("Turns the content into the game's assets. See docs/content.md.");
     app.fallthrough()->require_subcommand(0, 1);
     app.add_option("--content", order.content, "The sources")->capture_default_str();

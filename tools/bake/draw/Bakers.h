@@ -11,9 +11,11 @@ class Workers;
 /// The longest side of a texture that every graphics card takes.
 inline constexpr int kLargestTexture = 4096;
 
-std::vector<Output> bakePictures(const Drawing& drawing, Library& library, Workers& workers);
+/// What `sources` made before by the same recipe is kept, rather than drawn again.
+std::vector<Output> bakePictures(const Drawing& drawing, Library& library, const Sources& sources, Workers& workers);
 
 /// The atlas and its description.
-std::vector<Output> bakeSheet(const Drawing& drawing, const Sheet& sheet, Library& library, Workers& workers);
+std::vector<Output> bakeSheet(const Drawing& drawing, const Sheet& sheet, Library& library, const Sources& sources,
+                              Workers& workers);
 
 } // namespace vb::bake

@@ -1,9 +1,8 @@
 #include "bake/draw/Bitmap.h"
 
-#include "bake/draw/Owned.h"
+#include "bake/draw/Easels.h"
 
 #include <fmt/core.h>
-#include <librsvg/rsvg.h>
 #include <png.h>
 #include <stb_image_write.h>
 
@@ -21,12 +20,6 @@ uint32_t alphaOf(uint32_t pixel)
     return pixel >> 24;
 }
 
-[[noreturn]] void fail(GError* error, const Place& place)
-{
-    const Owned<GError, g_error_free> owned(error);
-    throw BakeError(place, fmt::format("cannot be drawn: {}", owned->message));
-}
-
 } // namespace
 
 Box Box::within(const Box& limit) const
@@ -39,23 +32,16 @@ Box Box::within(const Box& limit) const
 
 Bitmap::Bitmap(int width, int height) : m_width(width), m_height(height), m_pixels(size_t(width) * height) {}
 
-void Bitmap::draw(const std::string& svg, const View& view, const Place& place)
+void Bitmap::draw(const std::string& svg, const View& view, const Place& place, const Easels& easels)
 {
     const std::string document = fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)", view.x,
         view.y, view.width, view.height, svg);
-    GError* error = nullptr;
-    const Owned<RsvgHandle, g_object_unref> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
-    if (!handle)
-        fail(error, place);
-
-    const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(m_pixels.data()), CAIRO_FORMAT_ARGB32, m_width, m_height, m_width * 4));
-    const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
-    const RsvgRectangle viewport{0, 0, double(m_width), double(m_height)};
-    if (!rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, &error))
-        fail(error, place);
+    try {
+        easels.draw(document, m_width, m_height, m_pixels);
+    } catch (const std::runtime_error& failure) {
+        throw BakeError(place, fmt::format("cannot be drawn: {}", failure.what()));
+    }
 }
 
 void Bitmap::copy(const Bitmap& source, const Box& part, int x, int y)

@@ -6,6 +6,8 @@
 
 namespace vb::bake {
 
+class Easels;
+
 struct Box {
     int x = 0;
     int y = 0;
@@ -31,8 +33,8 @@ class Bitmap {
 public:
     Bitmap(int width = 0, int height = 0);
 
-    /// Draws `view` of the content of an <svg> element over the whole image.
-    void draw(const std::string& svg, const View& view, const Place& place);
+    /// Fills the whole image with `view` of the content of an <svg> element.
+    void draw(const std::string& svg, const View& view, const Place& place, const Easels& easels);
     void copy(const Bitmap& source, const Box& part, int x, int y);
 
     Box bounds() const { return {0, 0, m_width, m_height}; }

@@ -32,7 +32,7 @@ int pixelsFor(double length, const Element& picture)
     return static_cast<int>(pixels);
 }
 
-Output render(const Element& picture, const std::string& svg)
+Output render(const Element& picture, const std::string& svg, const Sources& sources, const Easels& easels)
 {
     picture.allowOnly("name size scale origin view blank");
     const std::string& name = picture.require("name");
@@ -40,16 +40,27 @@ Output render(const Element& picture, const std::string& svg)
         throw BakeError(picture.place, fmt::format("\"{}\" should end in .png or .jpg", name));
 
     const auto size = picture.numbers("size", 2);
+    const View view = viewOf(picture, size[0], size[1]);
+    Output output{.path = "graphics/" + name};
     Bitmap image(pixelsFor(size[0], picture), pixelsFor(size[1], picture));
-    image.draw(svg, viewOf(picture, size[0], size[1]), picture.place);
+    output.recipe =
+        std::hash<std::string>()(fmt::format("{} {} {} {} {} {}\n{}", image.bounds().width, image.bounds().height,
+                                             view.x, view.y, view.width, view.height, svg));
+    if (auto kept = sources.madeBefore(output.path, output.recipe)) {
+        output.bytes = std::move(*kept);
+        return output;
+    }
+
+    image.draw(svg, view, picture.place, easels);
     if (image.ink().isEmpty() && picture.get("blank", "false") != "true")
         throw BakeError(picture.place, fmt::format("\"{}\" renders empty", name));
-    return {"graphics/" + name, name.ends_with(".png") ? image.png() : image.jpeg()};
+    output.bytes = name.ends_with(".png") ? image.png() : image.jpeg();
+    return output;
 }
 
 } // namespace
 
-std::vector<Output> bakePictures(const Drawing& drawing, Library& library, Workers& workers)
+std::vector<Output> bakePictures(const Drawing& drawing, Library& library, const Sources& sources, Workers& workers)
 {
     Composer composer(library, drawing);
     std::vector<std::string> svgs;
@@ -57,7 +68,8 @@ std::vector<Output> bakePictures(const Drawing& drawing, Library& library, Worke
         svgs.push_back(composer.compose({.name = "g", .children = picture.children}));
 
     std::vector<Output> outputs(svgs.size());
-    workers.forEach(svgs.size(), [&](size_t k) { outputs[k] = render(drawing.pictures[k], svgs[k]); });
+    workers.forEach(svgs.size(),
+                    [&](size_t k) { outputs[k] = render(drawing.pictures[k], svgs[k], sources, workers.easels()); });
     return outputs;
 }
 

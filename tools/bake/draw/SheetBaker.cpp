@@ -30,17 +30,18 @@ struct Tile {
 };
 
 /// `box` is in the sheet's pixels.
-Bitmap render(const std::string& svg, double density, const Box& box, int step, const Place& place)
+Bitmap render(const std::string& svg, double density, const Box& box, int step, const Place& place,
+              const Easels& easels)
 {
     Bitmap image(box.width / step, box.height / step);
-    image.draw(svg, {box.x / density, box.y / density, box.width / density, box.height / density}, place);
+    image.draw(svg, {box.x / density, box.y / density, box.width / density, box.height / density}, place, easels);
     return image;
 }
 
 /// Finds the art with a coarse rendering, since bounding boxes know nothing of filters and clips.
-Box probe(const std::string& svg, double density, const Place& place)
+Box probe(const std::string& svg, double density, const Place& place, const Easels& easels)
 {
-    const Box ink = render(svg, density, kCanvas, kProbeStep, place).ink();
+    const Box ink = render(svg, density, kCanvas, kProbeStep, place, easels).ink();
     if (ink.isEmpty())
         return Box().grown(kProbeMargin);
     return Box{kCanvas.x + ink.x * kProbeStep, kCanvas.y + ink.y * kProbeStep, ink.width * kProbeStep,
@@ -49,12 +50,12 @@ Box probe(const std::string& svg, double density, const Place& place)
         .within(kCanvas);
 }
 
-Tile renderTile(const Frame& frame, const std::string& svg, double density)
+Tile renderTile(const Frame& frame, const std::string& svg, double density, const Easels& easels)
 {
     const Place& place = frame.art.place;
-    for (Box box = probe(svg, density, place);;
+    for (Box box = probe(svg, density, place, easels);;
          box = box.grown(std::max(box.width, box.height) / 8 * 2).within(kCanvas)) {
-        Bitmap image = render(svg, density, box, frame.coarse, place);
+        Bitmap image = render(svg, density, box, frame.coarse, place, easels);
         const Box ink = image.ink();
         if (ink.isEmpty() && !frame.mayBeBlank)
             throw BakeError(place, fmt::format("\"{}\" renders empty; if that is meant, say blank=\"true\"", frame.id));
@@ -112,9 +113,22 @@ std::string describe(const Sheet& sheet, const std::vector<Tile>& tiles, const B
                        atlas.width, atlas.height, fmt::join(frames, ",\n"), fmt::join(offsets, ","));
 }
 
+/// A hash of all that goes into the sheet.
+size_t recipeOf(const Sheet& sheet, const std::vector<std::string>& svgs)
+{
+    std::string all = fmt::format("{} {}\n", sheet.name, sheet.density);
+    for (size_t k = 0; k < svgs.size(); ++k) {
+        const Frame& frame = sheet.frames[k];
+        all += fmt::format("{} {} {} {} {}\n{}\n", frame.id, frame.pivotX, frame.pivotY, frame.coarse, frame.mayBeBlank,
+                           svgs[k]);
+    }
+    return std::hash<std::string>()(all);
+}
+
 } // namespace
 
-std::vector<Output> bakeSheet(const Drawing& drawing, const Sheet& sheet, Library& library, Workers& workers)
+std::vector<Output> bakeSheet(const Drawing& drawing, const Sheet& sheet, Library& library, const Sources& sources,
+                              Workers& workers)
 {
     if (sheet.frames.empty())
         throw BakeError(sheet.place, "the sheet has no <frame>");
@@ -123,8 +137,18 @@ std::vector<Output> bakeSheet(const Drawing& drawing, const Sheet& sheet, Librar
     for (const Frame& frame : sheet.frames)
         svgs.push_back(composer.compose(frame.art));
 
+    const std::string path = "sheet/" + sheet.name;
+    const size_t recipe = recipeOf(sheet, svgs);
+    auto keptPicture = sources.madeBefore(path + ".png", recipe);
+    auto keptDescription = sources.madeBefore(path + ".json", recipe);
+    if (keptPicture && keptDescription)
+        return {{path + ".png", std::move(*keptPicture), recipe},
+                {path + ".json", std::move(*keptDescription), recipe}};
+
     std::vector<Tile> tiles(svgs.size());
-    workers.forEach(svgs.size(), [&](size_t k) { tiles[k] = renderTile(sheet.frames[k], svgs[k], sheet.density); });
+    workers.forEach(svgs.size(), [&](size_t k) {
+        tiles[k] = renderTile(sheet.frames[k], svgs[k], sheet.density, workers.easels());
+    });
 
     const Box size = pack(tiles);
     if (size.height > kLargestTexture)
@@ -132,8 +156,7 @@ std::vector<Output> bakeSheet(const Drawing& drawing, const Sheet& sheet, Librar
     Bitmap atlas(size.width, size.height);
     for (const Tile& tile : tiles)
         atlas.copy(tile.image, tile.ink, tile.inAtlas.x + kRim, tile.inAtlas.y + kRim);
-    return {{"sheet/" + sheet.name + ".png", atlas.png()},
-            {"sheet/" + sheet.name + ".json", describe(sheet, tiles, size)}};
+    return {{path + ".png", atlas.png(), recipe}, {path + ".json", describe(sheet, tiles, size), recipe}};
 }
 
 } // namespace vb::bake

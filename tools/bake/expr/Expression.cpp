@@ -157,7 +157,15 @@ private:
         return nullptr;
     }
 
-    bool accept(std::string_view sign) { return rest().starts_with(sign) && !take(sign.size()).empty(); }
+    /// Looks at the first letter before anything else, since drawings are full of expressions.
+    bool accept(std::string_view sign)
+    {
+        const std::string_view text = rest();
+        if (text.empty() || text.front() != sign.front() || !text.starts_with(sign))
+            return false;
+        take(sign.size());
+        return true;
+    }
 
     void expect(std::string_view sign)
     {
@@ -167,7 +175,8 @@ private:
 
     std::string_view rest()
     {
-        take(m_rest.find_first_not_of(kBlanks));
+        while (!m_rest.empty() && kBlanks.find(m_rest.front()) != kBlanks.npos)
+            m_rest.remove_prefix(1);
         return m_rest;
     }
 

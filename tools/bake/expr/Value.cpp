@@ -6,10 +6,15 @@
 
 namespace vb::bake {
 
+Value::Value(std::string text) : m_content(Text{.number = parseNumber(text)})
+{
+    std::get<Text>(m_content).spelling = std::move(text);
+}
+
 std::optional<double> Value::asNumber() const
 {
-    if (const auto* text = std::get_if<std::string>(&m_content))
-        return parseNumber(*text);
+    if (const auto* text = std::get_if<Text>(&m_content))
+        return text->number;
     return std::get<double>(m_content);
 }
 
@@ -24,7 +29,7 @@ std::string Value::text() const
 {
     if (const auto* number = std::get_if<double>(&m_content))
         return formatNumber(*number);
-    return std::get<std::string>(m_content);
+    return std::get<Text>(m_content).spelling;
 }
 
 bool Value::isTrue() const

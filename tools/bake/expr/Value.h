@@ -10,7 +10,7 @@ namespace vb::bake {
 class Value {
 public:
     Value(double number = 0) : m_content(number) {}
-    Value(std::string text) : m_content(std::move(text)) {}
+    Value(std::string text);
 
     std::optional<double> asNumber() const;
     /// Throws std::invalid_argument for a text that is no number.
@@ -19,7 +19,13 @@ public:
     bool isTrue() const;
 
 private:
-    std::variant<double, std::string> m_content;
+    /// Read once, since a template's parameters arrive as texts and are used as numbers again and again.
+    struct Text {
+        std::string spelling;
+        std::optional<double> number;
+    };
+
+    std::variant<double, Text> m_content;
 };
 
 } // namespace vb::bake
