@@ -17,12 +17,13 @@ constexpr TextColumn kText{{240, 400}, 500};
 constexpr float kTextSize = 40;
 
 // The words keep to the right of what the creature casts at arm's length, and above its feet, so that its tallest
-// moves stay on the paper and its casts pass between the description and the buttons.
+// moves stay on the paper. The description sits low, over the buttons, so that the shots fly to the icon through the
+// lane between it and the title.
 constexpr TextColumn kHeading{{372, 305}, 380};
 constexpr float kHeadingSize = 45;
 constexpr TextColumn kTitle{{372, 350}, 380};
 constexpr float kTitleSize = 35;
-constexpr TextColumn kDescription{{442, 430}, 270};
+constexpr TextColumn kDescription{{462, 482}, 300};
 constexpr float kDescriptionSize = 32;
 constexpr Size kBigAttackSize{132, 108};
 constexpr Size kBigDefenceSize{132, 120};
