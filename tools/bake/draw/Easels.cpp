@@ -45,32 +45,31 @@ std::string drawHere(const std::string& document, int width, int height, std::sp
     return owned->message;
 }
 
-bool sendAll(int socket, const void* data, size_t size)
+/// Moves `size` bytes by repeated `step(offset, left)`, which answers how many it moved, as send and read do.
+template <typename Step>
+bool moveAll(size_t size, const Step& step)
 {
-    for (auto* bytes = static_cast<const char*>(data); size > 0;) {
-        const ssize_t sent = send(socket, bytes, size, MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR)
+    for (size_t done = 0; done < size;) {
+        const ssize_t moved = step(done, size - done);
+        if (moved < 0 && errno == EINTR)
             continue;
-        if (sent <= 0)
+        if (moved <= 0)
             return false;
-        bytes += sent;
-        size -= size_t(sent);
+        done += size_t(moved);
     }
     return true;
 }
 
+bool sendAll(int socket, const void* data, size_t size)
+{
+    const auto* bytes = static_cast<const char*>(data);
+    return moveAll(size, [&](size_t done, size_t left) { return send(socket, bytes + done, left, MSG_NOSIGNAL); });
+}
+
 bool receiveAll(int socket, void* data, size_t size)
 {
-    for (auto* bytes = static_cast<char*>(data); size > 0;) {
-        const ssize_t received = read(socket, bytes, size);
-        if (received < 0 && errno == EINTR)
-            continue;
-        if (received <= 0)
-            return false;
-        bytes += received;
-        size -= size_t(received);
-    }
-    return true;
+    auto* bytes = static_cast<char*>(data);
+    return moveAll(size, [&](size_t done, size_t left) { return read(socket, bytes + done, left); });
 }
 
 } // namespace

@@ -41,16 +41,17 @@ Output render(const Element& picture, const std::string& svg, const Sources& sou
 
     const auto size = picture.numbers("size", 2);
     const View view = viewOf(picture, size[0], size[1]);
+    const int width = pixelsFor(size[0], picture);
+    const int height = pixelsFor(size[1], picture);
     Output output{.path = "graphics/" + name};
-    Bitmap image(pixelsFor(size[0], picture), pixelsFor(size[1], picture));
-    output.recipe =
-        std::hash<std::string>()(fmt::format("{} {} {} {} {} {}\n{}", image.bounds().width, image.bounds().height,
-                                             view.x, view.y, view.width, view.height, svg));
+    output.recipe = std::hash<std::string>()(
+        fmt::format("{} {} {} {} {} {}\n{}", width, height, view.x, view.y, view.width, view.height, svg));
     if (auto kept = sources.madeBefore(output.path, output.recipe)) {
         output.bytes = std::move(*kept);
         return output;
     }
 
+    Bitmap image(width, height);
     image.draw(svg, view, picture.place, easels);
     if (image.ink().isEmpty() && picture.get("blank", "false") != "true")
         throw BakeError(picture.place, fmt::format("\"{}\" renders empty", name));

@@ -157,11 +157,9 @@ private:
         return nullptr;
     }
 
-    /// Looks at the first letter before anything else, since drawings are full of expressions.
     bool accept(std::string_view sign)
     {
-        const std::string_view text = rest();
-        if (text.empty() || text.front() != sign.front() || !text.starts_with(sign))
+        if (!rest().starts_with(sign))
             return false;
         take(sign.size());
         return true;
