@@ -3,6 +3,8 @@
 #include "bake/look/Board.h"
 #include "bake/look/Strip.h"
 
+#include <fmt/core.h>
+
 namespace vb::bake {
 namespace {
 
@@ -107,6 +109,40 @@ TEST_F(DrawingTest, ADenseSheetHasMorePixelsToAUnit)
     EXPECT_EQ(std::tuple(dot.width, dot.height, dot.anchorX, dot.anchorY), std::tuple(42, 22, 11, 11));
 }
 
+TEST_F(DrawingTest, AStillLooksAsTheSameArtDrawnInPlace)
+{
+    // Each art is drawn twice over a background, once with STILL as a still and once as a plain group.
+    const char* cases[] = {
+        R"svg(<g transform="translate(3 2) rotate(30) scale(1.5)" fill="#0f0" opacity=".7">
+             <STILL><rect width="6" height="4" filter="url(#blur)"/><circle r="2" class="paint"/></STILL></g>)svg",
+        R"svg(<g transform="translate(1 1) skewX(10)">
+             <mask id="m"><STILL><circle cx="4" cy="4" r="4" fill="#fff" filter="url(#blur)"/></STILL></mask>
+             <rect width="9" height="9" fill="#00f" mask="url(#m)"/></g>)svg",
+        R"svg(<g filter="url(#blur)" transform="rotate(5)"><STILL><rect x="2" width="5" height="5" fill="#f00"/></STILL></g>)svg",
+    };
+    for (const std::string art : cases) {
+        std::string svg = R"svg(<style>.paint { fill: #f80 }</style>
+            <filter id="blur" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation=".8"/></filter>)svg";
+        for (const char* form : {"still", "g"}) {
+            std::string drawn = art;
+            for (size_t at = drawn.find("STILL"); at != drawn.npos; at = drawn.find("STILL"))
+                drawn.replace(at, 5, form);
+            svg += fmt::format(R"(<picture name="{}.png" size="12 10" scale="3" view="-1 -1 12 10">
+                                    <rect x="-1" y="4" width="12" height="3" fill="#36c" opacity=".6"/>{}</picture>)",
+                               form, drawn);
+        }
+        draw("graphics/twins.svg", svg);
+        bakeCleanly();
+
+        const std::vector<uint32_t> still = pixelsOf("graphics/still.png");
+        const std::vector<uint32_t> plain = pixelsOf("graphics/g.png");
+        ASSERT_EQ(still.size(), plain.size());
+        EXPECT_TRUE(still == plain) << art;
+        // More opaque than the background alone, which is .6.
+        EXPECT_GT(std::ranges::count_if(still, [](uint32_t pixel) { return pixel >> 24 > 170; }), 20) << art;
+    }
+}
+
 TEST_F(DrawingTest, StripsShowEachFrameThroughTheGamesPlayer)
 {
     writeBlocks();
@@ -130,6 +166,10 @@ TEST_F(DrawingTest, MistakesNameTheirLine)
         {R"(<figure character="blocks" pose="dance"/>)", "unknown pose \"dance\""},
         {R"(<figure character="blocks" clip="idle" frame="3"/>)", "there is no frame 3"},
         {R"(<sprite sheet="block_main" frame="0"/>)", "unknown sheet \"block_main\""},
+        {R"(<clipPath id="c"><still/></clipPath>)", "a still can stand only in groups and masks"},
+        {R"(<g id="g"><still><rect width="9" height="9"/></still></g><use href="#g"/>)",
+         "a still cannot stand in \"g\", which is used again"},
+        {R"(<still at="1"/>)", "<still>: unknown attribute \"at\""},
     };
     for (const auto& [art, reason] : cases) {
         draw("graphics/a.svg", std::string(R"(<template id="dot" size="1"/>)"
@@ -138,6 +178,9 @@ TEST_F(DrawingTest, MistakesNameTheirLine)
                                    art + "</picture>");
         expectMistake(std::string("graphics/a.svg:2: ") + reason);
     }
+    draw("char/blocks.svg", R"(<sheet name="blocks_main"><frame id="red">
+                                 <still><rect width="10" height="10"/></still></frame></sheet>)");
+    expectMistake("char/blocks.svg:2: a still can stand only in a picture");
 }
 
 } // namespace

@@ -112,6 +112,48 @@ TEST_F(OvenTest, APartialBakeIgnoresOtherSourcesEvenBrokenOnes)
     EXPECT_THAT(run().baked, ElementsAre("graphics/scene.svg"));
 }
 
+TEST_F(OvenTest, DrawsAStillOnceAndKeepsItWhileItIsShown)
+{
+    const auto stills = [&] { return std::vector<fs::path>(fs::directory_iterator(assets() / ".stills"), {}); };
+    const auto paper = [&](const std::string& tint) {
+        draw("art/paper.svg", fmt::format(R"(<template id="paper"><still><rect width="8" height="8" fill="{}"/></still>
+                                                <slot/></template>)",
+                                          tint));
+    };
+    const auto note = [&](const std::string& name, const std::string& ink) {
+        draw("graphics/" + name + ".svg",
+             R"(<include href="art/paper.svg"/>)" +
+                 picture(name + ".png", fmt::format(R"(<place template="paper"><circle r="2" fill="{}"/></place>)", ink)));
+    };
+    paper("#fed");
+    note("one", "#00f");
+    note("two", "#0f0");
+    bakeCleanly();
+    ASSERT_EQ(stills().size(), 1) << "both notes show the same still";
+    const fs::path drawn = stills().front();
+    const auto drawnAt = fs::last_write_time(drawn);
+
+    note("one", "#f00");
+    EXPECT_THAT(bakeCleanly(), ElementsAre("graphics/one.svg"));
+    EXPECT_EQ(fs::last_write_time(drawn), drawnAt) << "the still was drawn again";
+    EXPECT_THAT(filesBelow(assets()), testing::Not(testing::Contains(testing::HasSubstr("still"))));
+
+    paper("#def");
+    bakeCleanly();
+    ASSERT_EQ(stills().size(), 1);
+    EXPECT_NE(stills().front(), drawn);
+    const auto withStills = allAssets();
+    fs::remove_all(assets() / ".stills");
+    fs::remove(assets() / "graphics/one.png");
+    bakeCleanly();
+    EXPECT_TRUE(allAssets() == withStills) << "a still drawn anew shows the same";
+
+    fs::remove(content() / "graphics/one.svg");
+    fs::remove(content() / "graphics/two.svg");
+    bakeCleanly();
+    EXPECT_THAT(stills(), IsEmpty());
+}
+
 TEST_F(OvenTest, MergesTextsAndChecksData)
 {
     const std::string yes = R"("yes": {"en": "Yes", "fr": "Oui", "es": "Sí"})";

@@ -12,9 +12,13 @@ Words filesBelow(const fs::path& folder)
     Words files;
     if (!fs::is_directory(folder))
         return files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file() && !entry.path().filename().string().starts_with('.'))
-            files.push_back(entry.path().lexically_relative(folder).string());
+    for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator(); ++entry) {
+        const bool isHidden = entry->path().filename().string().starts_with('.');
+        if (isHidden && entry->is_directory())
+            entry.disable_recursion_pending();
+        else if (!isHidden && entry->is_regular_file())
+            files.push_back(entry->path().lexically_relative(folder).string());
+    }
     std::ranges::sort(files);
     return files;
 }

@@ -8,7 +8,8 @@
 /// Reading folders and writing files in ways that keep a bake repeatable and never half done.
 namespace vb::bake {
 
-/// Every file below `folder`, relative to it and sorted. Hidden files, such as an editor's, are left out.
+/// Every file below `folder`, relative to it and sorted. Hidden files and folders, such as an editor's
+/// or the baker's own, are left out.
 Words filesBelow(const std::filesystem::path& folder);
 
 /// Makes the folders on the way. A reader sees the old file or the new one, never a part.

@@ -1,5 +1,6 @@
 #include "bake/Job.h"
 
+#include "bake/draw/Stills.h"
 #include "platform/Files.h"
 
 #include <fmt/core.h>
@@ -21,8 +22,9 @@ void BakeError::addOrigin(const std::string& how, const Place& place)
         std::runtime_error::operator=(std::runtime_error(what() + origin));
 }
 
-Sources::Sources(std::filesystem::path root, std::filesystem::path assets, std::map<std::string, size_t> recipes)
-    : m_root(std::move(root)), m_assets(std::move(assets)), m_recipes(std::move(recipes))
+Sources::Sources(std::filesystem::path root, std::filesystem::path assets, std::map<std::string, size_t> recipes,
+                 Stills* stills)
+    : m_root(std::move(root)), m_assets(std::move(assets)), m_recipes(std::move(recipes)), m_stills(stills)
 {
 }
 
@@ -41,6 +43,11 @@ std::optional<std::string> Sources::madeBefore(const std::string& path, size_t r
     if (found == m_recipes.end() || found->second != recipe)
         return {};
     return readFile(m_assets / path);
+}
+
+std::string Sources::still(size_t key, const std::function<std::string()>& draw) const
+{
+    return m_stills ? m_stills->png(key, draw) : draw();
 }
 
 } // namespace vb::bake

@@ -6,7 +6,7 @@
 
 namespace vb::bake {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Ledger::Entry, stamp, inputs, outputs, recipes)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Ledger::Entry, stamp, inputs, outputs, recipes, stills)
 
 constexpr const char* kFileName = ".ledger.json";
 
@@ -29,6 +29,14 @@ std::set<std::string> Ledger::outputs() const
     std::set<std::string> all;
     for (const auto& [name, entry] : entries)
         all.insert(entry.outputs.begin(), entry.outputs.end());
+    return all;
+}
+
+std::set<size_t> Ledger::stills() const
+{
+    std::set<size_t> all;
+    for (const auto& [name, entry] : entries)
+        all.insert(entry.stills.begin(), entry.stills.end());
     return all;
 }
 

@@ -14,6 +14,7 @@ struct Ledger {
         std::map<std::string, size_t> inputs; ///< The hash of each file.
         std::set<std::string> outputs;
         std::map<std::string, size_t> recipes; ///< Of the outputs that have one.
+        std::set<size_t> stills;               ///< What the outputs show: see Stills.
     };
 
     /// A missing or damaged ledger is an empty one, which only means that everything is baked.
@@ -21,6 +22,7 @@ struct Ledger {
     void save(const std::filesystem::path& assets) const;
 
     std::set<std::string> outputs() const;
+    std::set<size_t> stills() const;
 
     std::map<std::string, Entry> entries;
 };

@@ -5,6 +5,7 @@
 #include "bake/Ledger.h"
 #include "bake/Recipes.h"
 #include "bake/Workers.h"
+#include "bake/draw/Stills.h"
 
 #include <fmt/core.h>
 
@@ -14,6 +15,9 @@ namespace vb::bake {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Among the assets, hidden, since the game has no use for it.
+constexpr const char* kStillsFolder = ".stills";
 
 struct Result {
     std::vector<Output> outputs;
@@ -25,7 +29,7 @@ class Oven {
 public:
     explicit Oven(const Order& order)
         : m_order(order), m_catalogue(order.content), m_workers(order.threads, order.drawer),
-          m_ledger(Ledger::load(order.assets))
+          m_ledger(Ledger::load(order.assets)), m_stills(order.assets / kStillsFolder)
     {
     }
 
@@ -42,6 +46,7 @@ public:
         for (const std::string& path : formerOutputs)
             if (!outputs.contains(path))
                 fs::remove(m_order.assets / path);
+        m_stills.keepOnly(m_ledger.stills());
         m_ledger.save(m_order.assets);
         return m_report;
     }
@@ -101,7 +106,7 @@ private:
         const auto former = m_ledger.entries.find(job.name);
         const bool isSameCode = former != m_ledger.entries.end() && former->second.stamp == job.stamp;
         Sources sources(m_order.content, m_order.assets,
-                        isSameCode ? former->second.recipes : decltype(Ledger::Entry::recipes)());
+                        isSameCode ? former->second.recipes : decltype(Ledger::Entry::recipes)(), &m_stills);
         try {
             return {job.run(sources), sources.filesRead()};
         } catch (const BakeError& mistake) {
@@ -144,6 +149,7 @@ private:
             entry.outputs.insert(output.path);
             if (output.recipe)
                 entry.recipes[output.path] = output.recipe;
+            entry.stills.insert(output.stills.begin(), output.stills.end());
             // The output may have moved here from a source that is not being baked now.
             for (auto& [name, other] : m_ledger.entries)
                 if (other.outputs.erase(output.path))
@@ -164,6 +170,7 @@ private:
     Catalogue m_catalogue;
     Workers m_workers;
     Ledger m_ledger;
+    mutable Stills m_stills;
     std::map<std::string, size_t> m_hashes;
     std::map<std::string, std::string> m_makers; ///< The job behind each output that is up to date.
     Report m_report;

@@ -133,6 +133,8 @@ Element Composer::adapt(const Element& source, const Ids& ownIds, const std::str
         soleOwner(own->second, id);
         return ownPrefix + id;
     };
+    if (source.name == "still")
+        throw BakeError(source.place, "a still can stand only in a picture");
     const bool isReference = source.name == "figure" || source.name == "sprite";
     Element copy = isReference ? drawOut(source, page) : Element{.name = source.name, .text = source.text};
     for (const auto& [name, value] : source.attributes) {

@@ -1,14 +1,28 @@
+#include "bake/Text.h"
 #include "bake/Workers.h"
+#include "bake/draw/Affine.h"
 #include "bake/draw/Bakers.h"
 #include "bake/draw/Bitmap.h"
 #include "bake/draw/Composer.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace vb::bake {
 namespace {
+
+/// The elements that a still may stand in: groups, and masks that stand beside what they mask.
+const Words kStillHolders = split("g a switch mask");
+
+/// What a still takes from the elements that hold it, for it is drawn apart: where they put it, and the properties
+/// that its content would inherit from them.
+const Words kInherited = split("transform class fill fill-opacity fill-rule stroke stroke-width stroke-opacity "
+                               "stroke-linecap stroke-linejoin stroke-dasharray stroke-dashoffset stroke-miterlimit "
+                               "color font-family font-size font-weight font-style text-anchor letter-spacing "
+                               "visibility paint-order color-interpolation-filters");
 
 View viewOf(const Element& picture, double width, double height)
 {
@@ -32,30 +46,171 @@ int pixelsFor(double length, const Element& picture)
     return static_cast<int>(pixels);
 }
 
-Output render(const Element& picture, const std::string& svg, const Sources& sources, const Easels& easels)
+std::string base64(std::string_view bytes)
+{
+    constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    for (size_t at = 0; at < bytes.size(); at += 3) {
+        const size_t left = std::min<size_t>(3, bytes.size() - at);
+        uint32_t group = 0;
+        for (size_t k = 0; k < 3; ++k)
+            group = group << 8 | (k < left ? uint8_t(bytes[at + k]) : 0);
+        for (size_t k = 0; k < 4; ++k)
+            text += k <= left ? kDigits[group >> (18 - 6 * k) & 63] : '=';
+    }
+    return text;
+}
+
+/// A part of a picture drawn apart, and shown as a picture of its own.
+struct Still {
+    size_t key = 0;
+    std::string svg;
+    Place place;
+};
+
+/// What drawing one picture takes.
+struct Plan {
+    const Element* picture = nullptr;
+    std::string name;
+    View view;
+    int width = 0;
+    int height = 0;
+    std::string svg; ///< With a placeholder for each still.
+    std::vector<Still> stills;
+};
+
+std::string placeholderOf(size_t key)
+{
+    return fmt::format("still:{:016x}", key);
+}
+
+void collectReferences(const Element& element, std::set<std::string>& ids)
+{
+    for (const auto& [name, value] : element.attributes)
+        if (name.ends_with("href") && value.starts_with('#'))
+            ids.insert(value.substr(1));
+    for (const Element& child : element.children)
+        collectReferences(child, ids);
+}
+
+/// Replaces the stills below a picture's art by pictures of them, which are made later.
+class StillTaker {
+public:
+    StillTaker(Plan& plan, Composer& composer, const Element& art) : m_plan(plan), m_composer(composer)
+    {
+        collectReferences(art, m_repeated);
+    }
+
+    void take(Element& parent, const Affine& place, bool isHeld, bool isFiltered)
+    {
+        for (Element& child : parent.children) {
+            if (child.name == "still" && isFiltered) {
+                // Through a filter around it, the rasteriser can lose the picture of a still, so it is drawn in place.
+                child.allowOnly("");
+                child.name = "g";
+            } else if (child.name == "still") {
+                takeStill(child, place, isHeld);
+                continue;
+            }
+            const std::string* transform = child.find("transform");
+            m_holders.push_back(&child);
+            take(child, transform ? place * parseTransform(*transform, child.place) : place,
+                 isHeld && std::ranges::count(kStillHolders, child.name), isFiltered || child.find("filter"));
+            m_holders.pop_back();
+        }
+    }
+
+private:
+    void takeStill(Element& still, const Affine& place, bool isHeld)
+    {
+        still.allowOnly("");
+        if (!isHeld)
+            throw BakeError(still.place, "a still can stand only in groups and masks");
+        for (const Element* holder : m_holders)
+            if (const std::string* id = holder->find("id"); id && m_repeated.contains(*id))
+                throw BakeError(still.place, fmt::format("a still cannot stand in \"{}\", which is used again", *id));
+
+        Element art{.name = "g", .children = std::move(still.children), .place = still.place};
+        for (auto holder = m_holders.rbegin(); holder != m_holders.rend(); ++holder) {
+            Element wrapper{.name = "g", .place = (*holder)->place};
+            for (const Element::Attribute& attribute : (*holder)->attributes)
+                if (std::ranges::count(kInherited, attribute.name))
+                    wrapper.attributes.push_back(attribute);
+            wrapper.children.push_back(std::move(art));
+            art = std::move(wrapper);
+        }
+        const View& view = m_plan.view;
+        Still& made = m_plan.stills.emplace_back(Still{.svg = m_composer.compose(art), .place = still.place});
+        made.key = std::hash<std::string>()(fmt::format("{} {} {} {} {} {}\n{}", m_plan.width, m_plan.height, view.x,
+                                                        view.y, view.width, view.height, made.svg));
+
+        // The picture of the still covers the whole view, whatever the groups around it do to place it.
+        still = Element{.name = "image",
+                        .attributes = {{"x", formatNumber(view.x)},
+                                       {"y", formatNumber(view.y)},
+                                       {"width", formatNumber(view.width)},
+                                       {"height", formatNumber(view.height)},
+                                       {"preserveAspectRatio", "none"},
+                                       {"transform", place.inverse(still.place).svg()},
+                                       {"href", placeholderOf(made.key)}},
+                        .place = still.place};
+    }
+
+    Plan& m_plan;
+    Composer& m_composer;
+    std::set<std::string> m_repeated; ///< Ids that a <use> draws again, elsewhere.
+    std::vector<const Element*> m_holders;
+};
+
+Plan planFor(const Element& picture, Composer& composer)
 {
     picture.allowOnly("name size scale origin view blank");
-    const std::string& name = picture.require("name");
-    if (!name.ends_with(".png") && !name.ends_with(".jpg"))
-        throw BakeError(picture.place, fmt::format("\"{}\" should end in .png or .jpg", name));
-
+    Plan plan{.picture = &picture, .name = picture.require("name")};
+    if (!plan.name.ends_with(".png") && !plan.name.ends_with(".jpg"))
+        throw BakeError(picture.place, fmt::format("\"{}\" should end in .png or .jpg", plan.name));
     const auto size = picture.numbers("size", 2);
-    const View view = viewOf(picture, size[0], size[1]);
-    const int width = pixelsFor(size[0], picture);
-    const int height = pixelsFor(size[1], picture);
-    Output output{.path = "graphics/" + name};
-    output.recipe = std::hash<std::string>()(
-        fmt::format("{} {} {} {} {} {}\n{}", width, height, view.x, view.y, view.width, view.height, svg));
+    plan.view = viewOf(picture, size[0], size[1]);
+    plan.width = pixelsFor(size[0], picture);
+    plan.height = pixelsFor(size[1], picture);
+
+    Element art{.name = "g", .children = picture.children};
+    StillTaker(plan, composer, art).take(art, {}, true, false);
+    plan.svg = composer.compose(art);
+    return plan;
+}
+
+Output render(const Plan& plan, const Sources& sources, const Easels& easels)
+{
+    const View& view = plan.view;
+    Output output{.path = "graphics/" + plan.name};
+    output.recipe = std::hash<std::string>()(fmt::format("{} {} {} {} {} {}\n{}", plan.width, plan.height, view.x,
+                                                         view.y, view.width, view.height, plan.svg));
+    for (const Still& still : plan.stills)
+        output.stills.push_back(still.key);
     if (auto kept = sources.madeBefore(output.path, output.recipe)) {
         output.bytes = std::move(*kept);
         return output;
     }
 
-    Bitmap image(width, height);
-    image.draw(svg, view, picture.place, easels);
-    if (image.ink().isEmpty() && picture.get("blank", "false") != "true")
-        throw BakeError(picture.place, fmt::format("\"{}\" renders empty", name));
-    output.bytes = name.ends_with(".png") ? image.png() : image.jpeg();
+    std::string svg = plan.svg;
+    for (const Still& still : plan.stills) {
+        const std::string png = sources.still(still.key, [&] {
+            Bitmap layer(plan.width, plan.height);
+            layer.draw(still.svg, view, still.place, easels);
+            return layer.png();
+        });
+        const std::string placeholder = placeholderOf(still.key);
+        const std::string uri = "data:image/png;base64," + base64(png);
+        for (size_t at = svg.find(placeholder); at != svg.npos; at = svg.find(placeholder, at + uri.size()))
+            svg.replace(at, placeholder.size(), uri);
+    }
+
+    Bitmap image(plan.width, plan.height);
+    image.draw(svg, view, plan.picture->place, easels);
+    if (image.ink().isEmpty() && plan.picture->get("blank", "false") != "true")
+        throw BakeError(plan.picture->place, fmt::format("\"{}\" renders empty", plan.name));
+    output.bytes = plan.name.ends_with(".png") ? image.png() : image.jpeg();
     return output;
 }
 
@@ -64,13 +219,12 @@ Output render(const Element& picture, const std::string& svg, const Sources& sou
 std::vector<Output> bakePictures(const Drawing& drawing, Library& library, const Sources& sources, Workers& workers)
 {
     Composer composer(library, drawing);
-    std::vector<std::string> svgs;
+    std::vector<Plan> plans;
     for (const Element& picture : drawing.pictures)
-        svgs.push_back(composer.compose({.name = "g", .children = picture.children}));
+        plans.push_back(planFor(picture, composer));
 
-    std::vector<Output> outputs(svgs.size());
-    workers.forEach(svgs.size(),
-                    [&](size_t k) { outputs[k] = render(drawing.pictures[k], svgs[k], sources, workers.easels()); });
+    std::vector<Output> outputs(plans.size());
+    workers.forEach(plans.size(), [&](size_t k) { outputs[k] = render(plans[k], sources, workers.easels()); });
     return outputs;
 }
 
