@@ -51,10 +51,11 @@ TEST(Affine, RefusesWhatIsNotATransform)
         {"translate(1", "cannot read the transform \"translate(1\""},
         {"translate(a)", "cannot read the transform \"translate(a)\""},
     };
-    for (const auto& [text, reason] : cases)
-        EXPECT_THAT([&] { parseTransform(text, {"a.svg", 3}); },
-                    testing::ThrowsMessage<BakeError>(testing::HasSubstr(std::string("a.svg:3: ") + reason)))
+    for (const auto& [text, reason] : cases) {
+        const auto read = [&] { parseTransform(text, {"a.svg", 3}); };
+        EXPECT_THAT(read, testing::ThrowsMessage<BakeError>(testing::HasSubstr(std::string("a.svg:3: ") + reason)))
             << text;
+    }
 }
 
 } // namespace

@@ -123,7 +123,8 @@ TEST_F(OvenTest, DrawsAStillOnceAndKeepsItWhileItIsShown)
     const auto note = [&](const std::string& name, const std::string& ink) {
         draw("graphics/" + name + ".svg",
              R"(<include href="art/paper.svg"/>)" +
-                 picture(name + ".png", fmt::format(R"(<place template="paper"><circle r="2" fill="{}"/></place>)", ink)));
+                 picture(name + ".png",
+                         fmt::format(R"(<place template="paper"><circle r="2" fill="{}"/></place>)", ink)));
     };
     paper("#fed");
     note("one", "#00f");

@@ -30,7 +30,7 @@ public:
 struct Output {
     std::string path; ///< Below the assets folder.
     std::string bytes;
-    size_t recipe = 0; ///< For a costly output, a hash of all that it is made from: see Sources::madeBefore.
+    size_t recipe = 0;          ///< For a costly output, a hash of all that it is made from: see Sources::madeBefore.
     std::vector<size_t> stills; ///< The keys of the stills that it shows, whether they were drawn for it or not.
 };
 

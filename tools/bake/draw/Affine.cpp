@@ -25,8 +25,8 @@ Affine functionOf(std::string_view name, const std::vector<double>& n, const Pla
 {
     const auto expect = [&](size_t least, size_t most) {
         if (n.size() < least || n.size() > most)
-            throw BakeError(place, fmt::format("{}() in a transform takes {} to {} numbers, not {}", name, least, most,
-                                               n.size()));
+            throw BakeError(
+                place, fmt::format("{}() in a transform takes {} to {} numbers, not {}", name, least, most, n.size()));
     };
     if (name == "matrix") {
         expect(6, 6);
@@ -64,8 +64,12 @@ Affine functionOf(std::string_view name, const std::vector<double>& n, const Pla
 
 Affine Affine::operator*(const Affine& inner) const
 {
-    return {a * inner.a + c * inner.b,     b * inner.a + d * inner.b,     a * inner.c + c * inner.d,
-            b * inner.c + d * inner.d,     a * inner.e + c * inner.f + e, b * inner.e + d * inner.f + f};
+    return {.a = a * inner.a + c * inner.b,
+            .b = b * inner.a + d * inner.b,
+            .c = a * inner.c + c * inner.d,
+            .d = b * inner.c + d * inner.d,
+            .e = a * inner.e + c * inner.f + e,
+            .f = b * inner.e + d * inner.f + f};
 }
 
 Affine Affine::inverse(const Place& place) const
