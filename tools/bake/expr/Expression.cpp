@@ -45,6 +45,14 @@ constexpr Operator kOperators[] = {
     {"%", 6, [](Operand a, Operand b) -> Value { return wrap(a.number(), b.number()); }},
 };
 
+/// The letters that operators begin with.
+constexpr std::string_view kOperatorLetters = "|&=!<>+-*/%";
+
+bool isBlank(char letter)
+{
+    return letter == ' ' || letter == '\t' || letter == '\r' || letter == '\n';
+}
+
 Value finite(Value value)
 {
     if (!std::isfinite(value.asNumber().value_or(0)))
@@ -151,6 +159,9 @@ private:
 
     const Operator* acceptOperator(int above)
     {
+        // Most places hold no operator, and this is the baker's innermost loop.
+        if (rest().empty() || kOperatorLetters.find(m_rest.front()) == kOperatorLetters.npos)
+            return nullptr;
         for (const Operator& candidate : kOperators)
             if (candidate.precedence > above && accept(candidate.sign))
                 return &candidate;
@@ -159,7 +170,8 @@ private:
 
     bool accept(std::string_view sign)
     {
-        if (!rest().starts_with(sign))
+        const std::string_view text = rest();
+        if (text.empty() || text.front() != sign.front() || !text.starts_with(sign))
             return false;
         take(sign.size());
         return true;
@@ -173,7 +185,7 @@ private:
 
     std::string_view rest()
     {
-        while (!m_rest.empty() && kBlanks.find(m_rest.front()) != kBlanks.npos)
+        while (!m_rest.empty() && isBlank(m_rest.front()))
             m_rest.remove_prefix(1);
         return m_rest;
     }

@@ -26,8 +26,10 @@ Scope Scope::over(const Scope& fallback) const
 
 const Value* Scope::find(std::string_view name) const
 {
+    // Names are short and many alike in length, so the first letter settles most comparisons.
     for (const Binding* binding = m_newest.get(); binding; binding = binding->older.get())
-        if (binding->name == name)
+        if (binding->name.size() == name.size() && (name.empty() || binding->name.front() == name.front()) &&
+            binding->name == name)
             return &binding->value;
     return nullptr;
 }
