@@ -155,6 +155,24 @@ TEST_F(OvenTest, DrawsAStillOnceAndKeepsItWhileItIsShown)
     EXPECT_THAT(stills(), IsEmpty());
 }
 
+TEST_F(OvenTest, KeepsTheSceneryBehindACharacterWhenOnlyTheCharacterChanges)
+{
+    const auto stills = [&] { return std::vector<fs::path>(fs::directory_iterator(assets() / ".stills"), {}); };
+    draw("graphics/scene.svg",
+         picture("scene.png", R"(<rect width="8" height="8" fill="#abc"/><figure character="ball"/>)") +
+             picture("shared.png", R"svg(<linearGradient id="sky"><stop stop-color="#00f"/></linearGradient>
+                                     <figure character="ball"/><rect width="2" height="2" fill="url(#sky)"/>)svg"));
+    bakeCleanly();
+    ASSERT_EQ(stills().size(), 1) << "the second picture's scenery shares an id with its front, and is drawn with it";
+    const fs::path scenery = stills().front();
+    const auto drawnAt = fs::last_write_time(scenery);
+
+    draw("char/ball.svg", sheet("ball_main", 3));
+    EXPECT_THAT(bakeCleanly(), UnorderedElementsAre("char/ball.svg", "char/ball.clips", "graphics/scene.svg"));
+    ASSERT_EQ(stills(), std::vector{scenery});
+    EXPECT_EQ(fs::last_write_time(scenery), drawnAt);
+}
+
 TEST_F(OvenTest, MergesTextsAndChecksData)
 {
     const std::string yes = R"("yes": {"en": "Yes", "fr": "Oui", "es": "Sí"})";

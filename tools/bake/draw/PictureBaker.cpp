@@ -17,6 +17,9 @@ namespace {
 /// The elements that a still may stand in: groups, and masks that stand beside what they mask.
 const Words kStillHolders = split("g a switch mask");
 
+/// The elements that draw nothing by themselves.
+const Words kDefinitions = split("defs filter mask clipPath linearGradient radialGradient pattern symbol marker style");
+
 /// What a still takes from the elements that hold it, for it is drawn apart: where they put it, and the properties
 /// that its content would inherit from them.
 const Words kInherited = split("transform class fill fill-opacity fill-rule stroke stroke-width stroke-opacity "
@@ -94,6 +97,60 @@ void collectReferences(const Element& element, std::set<std::string>& ids)
         collectReferences(child, ids);
 }
 
+bool showsCharacters(const Element& element)
+{
+    return element.name == "figure" || element.name == "sprite" ||
+           std::ranges::any_of(element.children, showsCharacters);
+}
+
+void collectIds(const Element& element, std::set<std::string>& ids)
+{
+    if (const std::string* id = element.find("id"))
+        ids.insert(*id);
+    for (const Element& child : element.children)
+        collectIds(child, ids);
+}
+
+/// The ids that `element` refers to, through href or url().
+void collectUses(const Element& element, std::set<std::string>& ids)
+{
+    collectReferences(element, ids);
+    for (const auto& [name, value] : element.attributes)
+        for (size_t at = value.find("url(#"); at != value.npos; at = value.find("url(#", at + 1))
+            ids.insert(value.substr(at + 5, value.find(')', at) - at - 5));
+    for (const Element& child : element.children)
+        collectUses(child, ids);
+}
+
+/// In a picture that shows characters, makes a still of the scenery behind them: the parts before the first that shows
+/// one. A change to a character then draws again only what shows it. Scenery that shares an id with the rest stays.
+void takeBackdrop(Element& art)
+{
+    auto front = std::ranges::find_if(art.children, showsCharacters);
+    // A template often defines what its group uses just before the group.
+    while (front != art.children.begin() && std::ranges::count(kDefinitions, std::prev(front)->name))
+        --front;
+    if (front == art.children.begin() || front == art.children.end())
+        return;
+    std::set<std::string> ownedBehind, usedBehind, ownedInFront, usedInFront;
+    for (auto part = art.children.begin(); part != art.children.end(); ++part) {
+        collectIds(*part, part < front ? ownedBehind : ownedInFront);
+        collectUses(*part, part < front ? usedBehind : usedInFront);
+    }
+    // A side may hold its own copy of what it uses, as templates that are placed alike do.
+    const auto isShared = [](const std::set<std::string>& uses, const std::set<std::string>& own,
+                             const std::set<std::string>& others) {
+        return std::ranges::any_of(uses,
+                                   [&](const std::string& id) { return others.contains(id) && !own.contains(id); });
+    };
+    if (isShared(usedInFront, ownedInFront, ownedBehind) || isShared(usedBehind, ownedBehind, ownedInFront))
+        return;
+    Element backdrop{.name = "still", .place = art.children.front().place};
+    std::move(art.children.begin(), front, std::back_inserter(backdrop.children));
+    art.children.erase(art.children.begin(), front);
+    art.children.insert(art.children.begin(), std::move(backdrop));
+}
+
 /// Replaces the stills below a picture's art by pictures of them, which are made later.
 class StillTaker {
 public:
@@ -107,8 +164,7 @@ public:
         for (Element& child : parent.children) {
             if (child.name == "still" && isFiltered) {
                 // Through a filter around it, the rasteriser can lose the picture of a still, so it is drawn in place.
-                child.allowOnly("");
-                child.name = "g";
+                drawInPlace(child);
             } else if (child.name == "still") {
                 takeStill(child, place, isHeld);
                 continue;
@@ -122,6 +178,17 @@ public:
     }
 
 private:
+    /// Makes groups of `element`, if it is a still, and of the stills below it.
+    static void drawInPlace(Element& element)
+    {
+        if (element.name == "still") {
+            element.allowOnly("");
+            element.name = "g";
+        }
+        for (Element& child : element.children)
+            drawInPlace(child);
+    }
+
     void takeStill(Element& still, const Affine& place, bool isHeld)
     {
         still.allowOnly("");
@@ -131,6 +198,8 @@ private:
             if (const std::string* id = holder->find("id"); id && m_repeated.contains(*id))
                 throw BakeError(still.place, fmt::format("a still cannot stand in \"{}\", which is used again", *id));
 
+        // Stills within it are pictures of their own, which it shows.
+        take(still, place, true, false);
         Element art{.name = "g", .children = std::move(still.children), .place = still.place};
         for (auto holder = m_holders.rbegin(); holder != m_holders.rend(); ++holder) {
             Element wrapper{.name = "g", .place = (*holder)->place};
@@ -175,9 +244,29 @@ Plan planFor(const Element& picture, Composer& composer)
     plan.height = pixelsFor(size[1], picture);
 
     Element art{.name = "g", .children = picture.children};
+    takeBackdrop(art);
     StillTaker(plan, composer, art).take(art, {}, true, false);
     plan.svg = composer.compose(art);
     return plan;
+}
+
+/// `svg` with the pictures of the stills that it shows, drawn unless they are kept.
+std::string withStills(std::string svg, const Plan& plan, const Sources& sources, const Easels& easels)
+{
+    for (const Still& still : plan.stills) {
+        const std::string placeholder = placeholderOf(still.key);
+        if (svg.find(placeholder) == svg.npos)
+            continue;
+        const std::string png = sources.still(still.key, [&] {
+            Bitmap layer(plan.width, plan.height);
+            layer.draw(withStills(still.svg, plan, sources, easels), plan.view, still.place, easels);
+            return layer.png();
+        });
+        const std::string uri = "data:image/png;base64," + base64(png);
+        for (size_t at = svg.find(placeholder); at != svg.npos; at = svg.find(placeholder, at + uri.size()))
+            svg.replace(at, placeholder.size(), uri);
+    }
+    return svg;
 }
 
 Output render(const Plan& plan, const Sources& sources, const Easels& easels)
@@ -193,21 +282,8 @@ Output render(const Plan& plan, const Sources& sources, const Easels& easels)
         return output;
     }
 
-    std::string svg = plan.svg;
-    for (const Still& still : plan.stills) {
-        const std::string png = sources.still(still.key, [&] {
-            Bitmap layer(plan.width, plan.height);
-            layer.draw(still.svg, view, still.place, easels);
-            return layer.png();
-        });
-        const std::string placeholder = placeholderOf(still.key);
-        const std::string uri = "data:image/png;base64," + base64(png);
-        for (size_t at = svg.find(placeholder); at != svg.npos; at = svg.find(placeholder, at + uri.size()))
-            svg.replace(at, placeholder.size(), uri);
-    }
-
     Bitmap image(plan.width, plan.height);
-    image.draw(svg, view, plan.picture->place, easels);
+    image.draw(withStills(plan.svg, plan, sources, easels), view, plan.picture->place, easels);
     if (image.ink().isEmpty() && plan.picture->get("blank", "false") != "true")
         throw BakeError(plan.picture->place, fmt::format("\"{}\" renders empty", plan.name));
     output.bytes = plan.name.ends_with(".png") ? image.png() : image.jpeg();
