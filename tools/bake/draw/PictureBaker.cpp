@@ -111,15 +111,20 @@ void collectIds(const Element& element, std::set<std::string>& ids)
         collectIds(child, ids);
 }
 
-/// The ids that `element` refers to, through href or url().
-void collectUses(const Element& element, std::set<std::string>& ids)
+void collectUrls(const Element& element, std::set<std::string>& ids)
 {
-    collectReferences(element, ids);
     for (const auto& [name, value] : element.attributes)
         for (size_t at = value.find("url(#"); at != value.npos; at = value.find("url(#", at + 1))
             ids.insert(value.substr(at + 5, value.find(')', at) - at - 5));
     for (const Element& child : element.children)
-        collectUses(child, ids);
+        collectUrls(child, ids);
+}
+
+/// The ids that `element` refers to, through href or url().
+void collectUses(const Element& element, std::set<std::string>& ids)
+{
+    collectReferences(element, ids);
+    collectUrls(element, ids);
 }
 
 /// In a picture that shows characters, makes a still of the scenery behind them: the parts before the first that shows
