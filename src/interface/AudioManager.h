@@ -23,6 +23,8 @@ public:
         return m_audio.play(name, options);
     }
     void stopSFX(const std::string& name, std::optional<int> soundId = {}) { m_audio.stop(name, soundId); }
+    /// A sound id that no one else is given. Below 0, so it never meets the ticks that others use as ids.
+    int ownSoundId() { return --m_lastOwnSoundId; }
 
     /// In the upper right corner, in place of any shown before. It goes with its group.
     void addAudioButton(Group& parent, const ScalingInfo& scaling_info);
@@ -35,6 +37,7 @@ private:
     Audio& m_audio;
     SoundSetting& m_setting;
     Handle<Group> m_button;
+    int m_lastOwnSoundId = 0;
 };
 
 } // namespace vb

@@ -97,7 +97,7 @@ void playOnce(Sprite& effect, std::function<void()> then)
 } // namespace
 
 ProgressBar::ProgressBar(Kit& kit, Type type, std::optional<AbilityId> skill)
-    : Group(kit.platform.display), m_kit(kit), m_type(type), m_soundId(kit.core.scheduler.tick()),
+    : Group(kit.platform.display), m_kit(kit), m_type(type), m_soundId(kit.audioManager.ownSoundId()),
       m_innerContainer(addGroup()), m_skill(addSkill(m_innerContainer, skill)),
       m_bar(addTrough(m_innerContainer, type)),
       m_fill(m_bar.addRectangle(Bounds::centred(kTroughSize), type == Type::Xp ? kBlue : kGold)),

@@ -4,6 +4,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Text.h"
 #include "utils/Audio.h"
+#include "utils/BackKeySwitch.h"
 #include "utils/I18N.h"
 #include "utils/ScalingInfo.h"
 #include "utils/Scheduler.h"
@@ -39,7 +40,7 @@ struct RunState {
     std::set<std::string> MaxedAbilities; ///< Attacks whose mastery the map has celebrated.
     bool BuyDefAblPopupShow = false;      ///< Whether the map has given its hint about defences.
     bool versionChecked = false;          ///< Whether the home screen has asked for the latest version.
-    bool androidKeyActive = true;         ///< Whether the back key raises `onAndroidBack`.
+    BackKeySwitch androidKeyActive;       ///< Whether the back key raises `onAndroidBack`.
 };
 
 /// The shared objects of the application core, on which every later layer stands.

@@ -56,15 +56,21 @@ TEST_F(PopupTest, EachHoldsUpItsShareOfTheGameUntilItIsClosed)
         {"mastery", [&] { open<MasteryPopup>(AbilityId{}, false); }, true, false},
     };
     const int& presses = addButtonBeneath();
+    const int& backs = count(kit.core.events.onAndroidBack);
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
         const int& pauses = count(kit.core.events.onPauseEvent);
         const int& resumes = count(kit.core.events.onResumeEvent);
         const int soundsBefore = timesPlayed("popup_open") + timesPlayed("popup_close");
+        const int backsBefore = backs;
         kind.open();
         tap(Vector2D{20, 750});
-        EXPECT_EQ(kit.core.run.androidKeyActive, !kind.holdsBackKey);
+        EXPECT_EQ(bool(kit.core.run.androidKeyActive), !kind.holdsBackKey);
         EXPECT_EQ(pauses - resumes, kind.pauses);
+        kit.core.run.androidKeyActive = true; // As a screen does when it is entered.
+        pressBackKey();
+        EXPECT_EQ(backs - backsBefore, !kind.holdsBackKey);
+        frames(kFramesPerSecond);
 
         close();
         EXPECT_EQ(find<Popup>(), nullptr);
@@ -73,6 +79,45 @@ TEST_F(PopupTest, EachHoldsUpItsShareOfTheGameUntilItIsClosed)
         EXPECT_EQ(timesPlayed("popup_open") + timesPlayed("popup_close") - soundsBefore, 2 * kind.holdsBackKey);
     }
     EXPECT_EQ(presses, 0);
+}
+
+TEST_F(PopupTest, TheBackKeyComesBackOnlyWhenTheLastPopupCloses)
+{
+    open<ChapterCompletePopup>(1);
+    open<SimplePopup>("Over it");
+    close();
+    EXPECT_FALSE(kit.core.run.androidKeyActive);
+    close();
+    EXPECT_TRUE(kit.core.run.androidKeyActive);
+}
+
+// A popup may open while a scene slides in, or when it is made; the scene's own switching on comes after.
+TEST_F(PopupTest, NoSceneTurnsTheBackKeyOnUnderAPopup)
+{
+    const std::vector<std::pair<SceneId, SceneParams>> scenes{
+        {SceneId::IntroGame, {}},
+        {SceneId::Credits, {}},
+        {SceneId::LevelSelect, {}},
+        {SceneId::BigBook, {}},
+        {SceneId::Bataille, {.level = {1, 1}}},
+        {SceneId::Survie, {.level = {1, 4}}},
+        {SceneId::Poursuite, {.level = {1, 5}}},
+    };
+    const int& backs = count(kit.core.events.onAndroidBack);
+    for (const auto& [scene, params] : scenes) {
+        SCOPED_TRACE(nameOf(scene));
+        kit.transition.toScreen(scene, params);
+        ASSERT_TRUE(runUntil([&] { return platform.scenes.isChanging(); }));
+        open<SimplePopup>("Wait");
+        ASSERT_TRUE(runUntil([&] { return isAt(scene); }));
+        const int backsBefore = backs;
+        pressBackKey();
+        EXPECT_EQ(backs, backsBefore);
+        while (findImage("btnClose.png"))
+            close(); // With those that the scene opened itself.
+        EXPECT_TRUE(kit.core.run.androidKeyActive);
+        frames(kFramesPerSecond);
+    }
 }
 
 TEST_F(PopupTest, AButtonHeldWhileAPopupOpensDoesNotFire)

@@ -105,11 +105,11 @@ TEST_F(ProgressBarTest, AMasteredBarComesAndGoesByItself)
     EXPECT_TRUE(runUntil([&] { return isHandedBack; }, kFramesPerSecond));
 }
 
+// As the end of a level builds them, in one tick.
 TEST_F(ProgressBarTest, EachBarStopsItsOwnSound)
 {
     addBar(Type::Xp, 1, 0.1).startProgress();
-    frame();
-    addBar(Type::Xp, 1, 0.9).startProgress();
+    addBar(Type::Mastery, 1, 0.9).startProgress();
     EXPECT_EQ(loopsPlaying(), 2);
     runUntil([&] { return timesPlayed("pbar_stop") == 1; });
     EXPECT_EQ(loopsPlaying(), 1);

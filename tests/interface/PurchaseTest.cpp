@@ -1,5 +1,6 @@
 #include "interface/HeaderBar.h"
 #include "interface/modal/ModalRapidAction.h"
+#include "play/factory/ShotLook.h"
 #include "support/KitTest.h"
 
 namespace vb::test {
@@ -97,6 +98,23 @@ TEST_F(PurchaseTest, ThePreviewsShotFliesOrPlaysOutOnTheSpot)
     offer(kAttack, 10, ShotLook{.graphics = "seismic", .isBehind = true});
     EXPECT_THAT(watch("seismic", 130), testing::ElementsAre("cast", "travel"));
     EXPECT_EQ(findAll<Sprite>().size(), 1U);
+}
+
+// Shots that land at once show no flight, however they are drawn.
+TEST_F(PurchaseTest, OnlyAShotThatFliesCrossesThePanel)
+{
+    using Clips = std::vector<std::string>;
+    for (const auto& [number, graphics, clips] : {std::tuple{1, "wind", Clips{"cast", "travel", "hit"}},
+                                                  {2, "directHit", Clips{"cast", "travel"}},
+                                                  {3, "aimant", Clips{"cast", "travel"}},
+                                                  {4, "explosion", Clips{"cast", "travel"}}}) {
+        SCOPED_TRACE(graphics);
+        const auto attack = AbilityId::attack(CreatureId::Ooble, number);
+        offer(attack, 10, shotLookOf(attack));
+        EXPECT_EQ(watch(graphics, 130), clips);
+        EXPECT_EQ(findAll<Sprite>().size(), 1U);
+        tapImage("p1_btncancel.png");
+    }
 }
 
 } // namespace

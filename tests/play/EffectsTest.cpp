@@ -1,6 +1,7 @@
 #include "play/action/AttackAction.h"
 #include "play/action/GotoAction.h"
 #include "play/action/Interrupts.h"
+#include "play/factory/MachineFactory.h"
 #include "play/machine/HpBar.h"
 #include "support/FightTest.h"
 
@@ -141,12 +142,19 @@ TEST_F(EffectsTest, AStunThatEndsUnderAPushEndsNothingElse)
 
 TEST_F(EffectsTest, APushSendsStraightAwayFromTheAttacker)
 {
-    robot.setPosition(crunch().position() + Vector2D{300, 0});
-    const Vector2D before = crunch().position();
-    afflict(crunch(), Repel, 16, 0, &robot);
-    frames(19);
-    EXPECT_NEAR(crunch().position().x, before.x - 95, 10);
-    EXPECT_NEAR(crunch().position().y, before.y, 0.1);
+    VaskTracker& walkingIn = fight.level().spawnEnnemy(*MachineFactory::findRobot("vt_10"), {1200, 400});
+    walkingIn.enter({900, 400});
+    frame();
+    ASSERT_TRUE(walkingIn.isDoing<GotoAction>());
+    for (Attackable* pushed : std::initializer_list<Attackable*>{&walkingIn, &crunch()}) {
+        SCOPED_TRACE(pushed->kind().name);
+        const Vector2D before = pushed->position();
+        robot.setPosition(before + Vector2D{300, 0});
+        afflict(*pushed, Repel, 16, 0, &robot);
+        frames(19);
+        EXPECT_NEAR(pushed->position().x, before.x - 95, 10);
+        EXPECT_NEAR(pushed->position().y, before.y, 0.1);
+    }
 }
 
 TEST_F(EffectsTest, AnAttackInterruptedByAPushNeverHangs)

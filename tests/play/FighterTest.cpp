@@ -142,6 +142,48 @@ TEST_F(FighterTest, ScrapPaysOnceWhenTouchedAndBlowsUpWhenLeft)
     EXPECT_EQ(machines().list().size(), 1U);
 }
 
+// Ooble's big blast is set off at Ooble: it hits its target and whoever else stands near Ooble, not near the target.
+TEST_F(FightTest, ABlastGoesOffAroundItsShooter)
+{
+    fight.recruit(AbilityId::attack(kOoble, 4));
+    fight.openEmptyField();
+    crunch().setPosition({100, 340});
+    crunch().addAction<Rest>(Priority::kDefence);
+    VaskBimble& ooble = fight.creature(kOoble);
+    const Vector2D at = ooble.position();
+    VaskTracker& target = dummy(at + Vector2D{240, 0});
+    const VaskTracker& behind = dummy(at - Vector2D{200, 0});
+    const VaskTracker& beyond = dummy(at + Vector2D{340, 0});
+    frames(2);
+    ooble.gotoTarget(target);
+    ASSERT_TRUE(runUntil([&] { return lossOf(target) > 0; }));
+    frames(2);
+    EXPECT_GT(lossOf(behind), 0);
+    EXPECT_EQ(lossOf(beyond), 0);
+}
+
+// A blast goes off where its shooter stands, so it must reach as far as the shooter does to hit what it aims at.
+TEST_F(FightTest, EveryBlastReachesAsFarAsItsAttack)
+{
+    const VbDataController& creatures = game.data.vbDataController;
+    for (const CreatureId creature : kCreatures) {
+        for (int number = 1; number <= 4; ++number) {
+            const auto attack = AbilityId::attack(creature, number);
+            const std::optional<Blast>& blast = MachineFactory::shot(attack).blast;
+            if (!blast)
+                continue;
+            for (int mastery = 1; mastery <= kMasteredLevel; ++mastery) {
+                SCOPED_TRACE(fmt::format("{} at mastery {}", attack.key(), mastery));
+                const AbilityStats& stats = creatures.bimbles().mastery(attack, mastery);
+                const double reach = blast->shape == BlastShape::Ellipse ? blast->aoeRadius.x
+                                     : stats.effect_range < 0            ? 2000
+                                                                         : stats.effect_range;
+                EXPECT_GE(reach, stats.zone_attack_size);
+            }
+        }
+    }
+}
+
 TEST_F(FightTest, RobotsChangeTargetAfterTheirShotsOrTheirTime)
 {
     fight.recruitAll();

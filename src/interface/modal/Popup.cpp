@@ -34,6 +34,7 @@ Popup::Popup(Kit& kit, const ScalingInfo& scaling_info, Hold hold)
         core.audio.setAllPaused(true);
     if (hold >= Hold::BackKey) {
         core.run.androidKeyActive = false;
+        core.run.androidKeyActive.hold(*this);
         kit.audioManager.playSFX("sfx/popup_open");
     }
 }
@@ -53,8 +54,10 @@ void Popup::close()
 
 void Popup::dismiss()
 {
-    if (m_hold >= Hold::BackKey)
+    if (m_hold >= Hold::BackKey) {
+        m_kit.core.run.androidKeyActive.release(*this);
         m_kit.audioManager.playSFX("sfx/popup_close");
+    }
     removeSelf();
 }
 

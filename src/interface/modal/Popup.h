@@ -39,7 +39,7 @@ protected:
 
     /// Removes the popup, lets go of what it held, and then calls `onClosed`.
     void close();
-    /// Removes the popup without letting go: for leaving the screen.
+    /// Removes the popup and leaves play, sound and the back key off: for leaving the screen.
     void dismiss();
     virtual void onClosed() {}
 

@@ -58,6 +58,7 @@ EndGamePopup::EndGamePopup(Kit& kit, const ScalingInfo& scaling_info, Reward rew
 
     kit.audioManager.changePiste("music/win", 0);
     kit.core.run.androidKeyActive = false;
+    kit.core.run.androidKeyActive.hold(*this);
     m_xpCount.add(m_reward.xp, kXpCountTicks, [this] { affVaskXP(); });
 }
 

@@ -12,9 +12,11 @@ constexpr ShotEntry kGroundSlam{.graphics = "seismic",
                                 .blast = Blast{.aoeLastingFrames = 22},
                                 .targetFaction = Faction::Robots};
 
-// It goes off under its target, and its six frames of flight run on into its impact.
+// It goes off around Ooble, and its six frames of flight run on into its impact. Its ring on the ground is drawn about
+// as wide as Ooble's reach, which the blast covers.
 constexpr ShotEntry kBigBlast{.graphics = "explosion",
                               .spd = ShotEntry::kInstant,
+                              .customScale = 1.5F,
                               .noCast = true,
                               .noRotation = true,
                               .hitEffect = HitEffect::InPlace,

@@ -28,7 +28,7 @@ struct ShotEntry {
 
     std::string_view graphics;
     Vector2D offset; ///< The muzzle of a shooter that faces right.
-    float spd = 0;   ///< Play units a second, or kInstant. A blast without a speed stays where it was set off.
+    float spd = 0;   ///< Play units a second, or kInstant. A blast goes off where it is set off.
     float customScale = 1;
     bool noCast = false;
     bool noRotation = false;

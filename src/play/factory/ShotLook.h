@@ -10,8 +10,11 @@ inline std::optional<ShotLook> shotLookOf(AbilityId ability)
 {
     if (!ability.isAttack())
         return std::nullopt;
+    // A shot that lands at once (a negative speed) shows where it is cast, as one that stays there does.
+    constexpr float kSlowestFlight = 1;
     const ShotEntry& shot = MachineFactory::shot(ability);
-    return ShotLook{std::string(shot.graphics), shot.offset, shot.castLayer == CastLayer::Background, shot.spd != 0};
+    return ShotLook{std::string(shot.graphics), shot.offset, shot.castLayer == CastLayer::Background,
+                    shot.spd > kSlowestFlight};
 }
 
 } // namespace vb

@@ -73,14 +73,18 @@ void PhysicsBody::createPhysicBody(std::vector<Vector2D> range, const RepulseBox
            .linearDamping = kDamping});
 }
 
+// A sensor weighs nothing unless it is given a density, and a body that weighs nothing cannot be pushed. This one
+// weighs what its fighting body will, so that a push moves it as far before its entry as after.
 void PhysicsBody::createHittableBody()
 {
-    build({.elements = {sensor(kOriginPoint, kReachFilter), sensor(kOriginPoint, kMarkFilter)}});
+    BodyElement mark = sensor(kOriginPoint, kMarkFilter);
+    mark.density = densityOf(kind().repulseBox.mass, kOriginPoint.size().width * kOriginPoint.size().height);
+    build({.elements = {sensor(kOriginPoint, kReachFilter), std::move(mark)}, .linearDamping = kDamping});
 }
 
 void PhysicsBody::createSensorBody(BodyElement reach)
 {
-    build({.elements = {sensor(std::move(reach), kReachFilter)}, .gravityScale = 0});
+    build({.elements = {sensor(std::move(reach), kReachFilter)}, .linearDamping = kDamping, .gravityScale = 0});
 }
 
 void PhysicsBody::specialBodyExplosion()

@@ -23,11 +23,13 @@ FactoryEntry figureOf(const ShotEntry& entry)
 
 Projectile::Projectile(Playfield& field, const ShotEntry& entry, Vector2D at, Hit load, Aim aim)
     : PhysicsBody(field, figureOf(entry), at), m_entry(entry), m_load(std::move(load)), m_origin(at),
-      m_clip(animContainer()), m_target(std::move(aim.target)), m_destination(aim.point.value_or(at))
+      m_clip(animContainer()), m_target(std::move(aim.target)), m_destination(aim.point.value_or(at)),
+      m_travels(!entry.blast || aim.point)
 {
     if (entry.castLayer == CastLayer::Background)
         field.bgLayer.insert(sprite());
-    if (entry.blast && entry.spd == 0)
+    // A blast that stays where it was set off hits whoever is around; what it was aimed at only chose the moment.
+    if (!m_travels)
         m_target = nullptr;
     if (m_target)
         m_target->leavingPlay.bind(*this, [this] { loseTarget(); });
@@ -90,7 +92,7 @@ void Projectile::startTravel()
     anim().play(animList().idle);
     if (m_target)
         m_originDist = (m_target->position() - position()).length();
-    m_isTraveling = !m_entry.blast || m_entry.spd != 0;
+    m_isTraveling = m_travels;
     if (m_entry.blast)
         startBlast(*m_entry.blast);
     else

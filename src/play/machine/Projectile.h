@@ -55,6 +55,7 @@ private:
     Vector2D m_muzzle;
     float m_originDist = 0;
     int m_notMovingCounter = 0;
+    const bool m_travels; ///< A blast goes only where its spawn sends it; a shot always goes.
     bool m_isTraveling = false;
     bool m_isPaused = false;
     bool m_isFinished = false;

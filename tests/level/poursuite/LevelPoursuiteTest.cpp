@@ -223,6 +223,17 @@ TEST_F(PursuitTest, APauseDuringTheSlideInHoldsTheEntry)
     frames(5 * kFramesPerSecond);
     EXPECT_EQ(findAll<Popup>().size(), 1U);
     EXPECT_EQ(level().state(), StateId::VBEntry);
+
+    // Being shown does not give the back key back under the popup.
+    ASSERT_TRUE(isAt(SceneId::Poursuite));
+    pressBackKey();
+    frame();
+    EXPECT_EQ(findAll<Popup>().size(), 1U);
+    tapImage("btnresume_en.png");
+    EXPECT_EQ(find<Popup>(), nullptr);
+    pressBackKey();
+    frame();
+    EXPECT_EQ(findAll<Popup>().size(), 1U);
 }
 
 TEST_F(PursuitTest, TheFirstPursuitShowsItsThreePagesOnAClearRoad)
