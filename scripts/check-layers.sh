@@ -20,4 +20,8 @@ for layer in "${layers[@]}"; do
     [[ $layer != app ]] || libraries+='|CLI/'
     reject "$layer includes a third-party header" "$(grep -rnP "^#include <(?![a-z_]+>|$libraries)" "$layer" || true)"
 done
+
+# Machines see the game through their playfield; only it and the door to the player's progress are built from the kit.
+reject "play reaches past its playfield" \
+    "$(grep -rn '^#include "interface/Kit.h"' play | grep -v '^play/\(Playfield\|Gains\)\.cpp:' || true)"
 exit $status

@@ -23,10 +23,9 @@ Group& addPlayLayer(const Core& core, Group& view)
 } // namespace
 
 Level::Level(Kit& kit, Group& view, LevelId id, LevelType type, const LevelDescription& description)
-    : m_id(id), m_type(type), m_synapseMin(description.synapse_min),
-      m_synapseMax(description.synapse_max), m_field{kit, addPlayLayer(kit.core, view), addPlayLayer(kit.core, view)},
-      m_hudLayer(view.addGroup()), m_partie(m_field.machines, [this](StateId state) { return makeState(state); }),
-      m_report(kit, id, type)
+    : m_id(id), m_type(type), m_synapseMin(description.synapse_min), m_synapseMax(description.synapse_max),
+      m_kit(kit), m_field{kit, addPlayLayer(kit.core, view), addPlayLayer(kit.core, view)}, m_hudLayer(view.addGroup()),
+      m_partie(m_field.machines, [this](StateId state) { return makeState(state); }), m_report(kit, id, type)
 {
     kit.platform.physics.setGravity({});
     kit.platform.physics.start();

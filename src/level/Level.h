@@ -29,7 +29,7 @@ public:
     Vector2D toScreen(Vector2D point) const { return point * m_field.gameLayer.xScale; }
 
     Playfield& field() { return m_field; }
-    Kit& kit() const { return m_field.kit; }
+    Kit& kit() const { return m_kit; }
 
 protected:
     Level(Kit& kit, Group& view, LevelId id, LevelType type, const LevelDescription& description);
@@ -65,6 +65,7 @@ private:
     const LevelType m_type;
     const int m_synapseMin;
     const int m_synapseMax;
+    Kit& m_kit;
     Playfield m_field;
     Group& m_hudLayer;
     Partie m_partie;

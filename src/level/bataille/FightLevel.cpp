@@ -41,8 +41,8 @@ std::vector<std::string> withFightSounds(std::vector<std::string> sounds)
 FightLevel::FightLevel(Kit& kit, Group& view, LevelId id, const LevelDescription& description,
                        std::span<const Part> parts, const Mode& mode)
     : Level(kit, view, id, mode.type, description), m_layout(screenSize()),
-      m_touchRouter(*this, m_layout, description.backgrounds.at(0)), m_gadgets(Level::field(), hudLayer(), mode.flash),
-      m_hud(mode.addHud(hudLayer(), commands()))
+      m_touchRouter(*this, m_layout, description.backgrounds.at(0)),
+      m_gadgets(kit, Level::field(), hudLayer(), mode.flash), m_hud(mode.addHud(hudLayer(), commands()))
 {
     preloadAssets(withRobotSheets(mode.sheets, parts), withFightSounds(mode.sounds));
     Group& gameLayer = Level::field().gameLayer;

@@ -16,7 +16,7 @@ constexpr int kTicksBetweenRobots = 3;
 
 bool Gadgets::createGadget(GadgetId gadget)
 {
-    Kit& kit = m_field.kit;
+    Kit& kit = m_kit;
     const GadgetDescription& description = kit.data.dataAccessor.getItems().gadget(gadget);
     if (!kit.purse.add(-description.activation_cost))
         return false;
@@ -39,13 +39,12 @@ void Gadgets::reachInTurn(Robots robots, const EffectRecord& effect)
     if (robots.front() && robots.front()->isAlive())
         applyGadgetOnVT(*robots.front(), effect);
     robots.erase(robots.begin());
-    m_field.kit.core.scheduler.callLater(*this, kTicksBetweenRobots,
-                                         [this, robots, &effect] { reachInTurn(robots, effect); });
+    m_field.scheduler.callLater(*this, kTicksBetweenRobots, [this, robots, &effect] { reachInTurn(robots, effect); });
 }
 
 void Gadgets::applyGadgetOnVT(VaskTracker& robot, const EffectRecord& effect)
 {
-    auto& gadgetFX = robot.overlay().add<Sprite>(m_field.kit.core.spriteManager, "fx_" + effect.id, "build_start");
+    auto& gadgetFX = robot.overlay().add<Sprite>(m_field.sprites, "fx_" + effect.id, "build_start");
     gadgetFX.setScale(robot.kind().fxScale);
     const auto takeEffect = [&robot, &gadgetFX, &effect] {
         robot.effects().cleanAllEffects();

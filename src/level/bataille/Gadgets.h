@@ -11,6 +11,7 @@ namespace vb {
 class Group;
 class VaskTracker;
 struct EffectRecord;
+struct Kit;
 struct Playfield;
 
 /// Sets gadgets off: a flash, and then the effect on every robot that was up at that moment, one after another.
@@ -21,7 +22,10 @@ public:
         int ticks;   ///< Before the first robot is reached.
     };
 
-    Gadgets(Playfield& field, Group& hudLayer, Flash flash) : m_field(field), m_hudLayer(hudLayer), m_flash(flash) {}
+    Gadgets(Kit& kit, Playfield& field, Group& hudLayer, Flash flash)
+        : m_kit(kit), m_field(field), m_hudLayer(hudLayer), m_flash(flash)
+    {
+    }
 
     /// Pays for it first; false when that was refused.
     bool createGadget(GadgetId gadget);
@@ -32,6 +36,7 @@ private:
     void reachInTurn(Robots robots, const EffectRecord& effect);
     void applyGadgetOnVT(VaskTracker& robot, const EffectRecord& effect);
 
+    Kit& m_kit;
     Playfield& m_field;
     Group& m_hudLayer;
     const Flash m_flash;

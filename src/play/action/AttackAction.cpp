@@ -1,6 +1,6 @@
 #include "play/action/AttackAction.h"
 
-#include "interface/Kit.h"
+#include "play/Playfield.h"
 #include "play/action/CooldownAction.h"
 #include "play/action/FollowAction.h"
 
@@ -40,12 +40,12 @@ void AttackAction::onTerminate()
 
 void AttackAction::onForcedTerminate()
 {
-    m_machine.kit().audioManager.stopSFX(m_machine.atkSound(), m_machine.soundId);
+    m_machine.field().audio.stopSFX(m_machine.atkSound(), m_machine.soundId);
 }
 
 void AttackAction::playSound()
 {
-    m_machine.kit().audioManager.playSFX(m_machine.atkSound(), {.soundId = m_machine.soundId});
+    m_machine.field().audio.playSFX(m_machine.atkSound(), {.soundId = m_machine.soundId});
 }
 
 } // namespace vb

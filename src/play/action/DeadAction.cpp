@@ -1,6 +1,5 @@
 #include "play/action/DeadAction.h"
 
-#include "interface/Kit.h"
 #include "play/Arena.h"
 #include "play/Playfield.h"
 #include "play/machine/Collectable.h"
@@ -12,9 +11,9 @@ void DeadAction::onBegin()
     Arena& arena = m_machine.arena();
     arena.countKill();
     m_leavesScrap =
-        !arena.isLastWaveCleared() && m_machine.kit().platform.random.between(1, 100) <= m_machine.data().scrap_chance;
+        !arena.isLastWaveCleared() && m_machine.field().random.between(1, 100) <= m_machine.data().scrap_chance;
     m_machine.hideHpBar();
-    m_machine.kit().audioManager.playSFX("sfx/vt_death");
+    m_machine.field().audio.playSFX("sfx/vt_death");
     const AnimList& clips = m_machine.animList();
     m_machine.anim().play(*this, m_leavesScrap ? clips.lose_scrap : clips.lose, {.onComplete = [this] { complete(); }});
 }

@@ -1,6 +1,5 @@
 #include "play/action/DefenseAction.h"
 
-#include "interface/Kit.h"
 #include "play/Arena.h"
 #include "play/Playfield.h"
 #include "play/factory/MachineFactory.h"
@@ -22,7 +21,7 @@ void DefenseAction::onBegin()
     m_machine.stopWalkSound();
     m_machine.arena().defenceBegan(defence());
     m_machine.scheduler().callLater(*this, m_machine.defSFXDelay().value_or(0),
-                                    [this] { m_machine.kit().audioManager.playSFX(sound()); });
+                                    [this] { m_machine.field().audio.playSFX(sound()); });
 }
 
 void DefenseAction::onResume()
@@ -43,7 +42,7 @@ void DefenseAction::onTerminate()
 void DefenseAction::onForcedTerminate()
 {
     setUntouchable(false);
-    m_machine.kit().audioManager.stopSFX(sound());
+    m_machine.field().audio.stopSFX(sound());
 }
 
 void DefenseAction::takeEffect()

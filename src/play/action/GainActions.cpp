@@ -1,7 +1,8 @@
 #include "play/action/GainActions.h"
 
-#include "interface/Kit.h"
 #include "play/Arena.h"
+#include "play/Playfield.h"
+#include "services/GameCenter.h"
 
 namespace vb {
 namespace {
@@ -25,7 +26,7 @@ ProgressBar& GainAction::addBar(ProgressBar::Type type, std::optional<AbilityId>
         m_machine.anim().play(m_machine.animList().win, {.next = std::string(m_machine.animList().idle)});
         m_machine.levelUp();
     };
-    auto& bar = m_machine.overlay().add<ProgressBar>(m_machine.kit(), type, skill);
+    auto& bar = m_machine.field().gains.addBar(m_machine.overlay(), type, skill);
     bar.setPosition(at);
     bar.setInitialLevel(level);
     bar.setMachine(*this, {.levelUp = cheer, .actionComplete = [this] { complete(); }});
@@ -34,12 +35,12 @@ ProgressBar& GainAction::addBar(ProgressBar::Type type, std::optional<AbilityId>
 
 void GainAction::unlockAchievement(const std::string& id)
 {
-    m_machine.kit().services.gameCenter.unlockAchievement(id);
+    m_machine.field().gains.unlockAchievement(id);
 }
 
 void GainXPAction::onBegin()
 {
-    VbDataController& creatures = m_machine.kit().data.vbDataController;
+    Gains& creatures = m_machine.field().gains;
     ProgressBar& bar = addBar(ProgressBar::Type::Xp, std::nullopt, m_machine.data().lvl, kXpBarPlace);
     const double fill = creatures.progressOf(m_machine.id()).fraction;
     const auto movement = creatures.updateVbXp(m_machine.id(), m_xp);
@@ -62,7 +63,7 @@ void GainMaitriseAttackAction::onBegin()
     ProgressBar& bar = addBar(ProgressBar::Type::Mastery, attack, m_machine.atk().lvl, kMasteryBarPlace);
     if (m_machine.atk().lvl >= kMasteredLevel)
         return bar.showMax();
-    VbDataController& creatures = m_machine.kit().data.vbDataController;
+    Gains& creatures = m_machine.field().gains;
     const double fill = creatures.progressOf(attack).fraction;
     playOut(bar, fill, creatures.updateAbilityXp(attack, m_machine.arena().chapter()));
 }
@@ -75,7 +76,7 @@ void GainMaitriseAttackAction::onTerminate()
 
 void GainMaitriseDefenseAction::onBegin()
 {
-    m_machine.kit().data.vbDataController.updateAbilityXp(m_machine.data().currentDef, 1);
+    m_machine.field().gains.updateAbilityXp(m_machine.data().currentDef, 1);
     complete();
 }
 

@@ -1,6 +1,6 @@
 #include "play/action/GotoEatAction.h"
 
-#include "interface/Kit.h"
+#include "play/Playfield.h"
 #include "play/machine/Attackable.h"
 #include "play/machine/ItemSurvie.h"
 
@@ -51,7 +51,7 @@ void GotoEatAction::swallow()
     if (!m_item || m_item->isEaten())
         return complete();
     m_course = Course::Swallowed;
-    m_creature.kit().audioManager.playSFX("sfx/gulp");
+    m_creature.field().audio.playSFX("sfx/gulp");
     m_creature.receiveEffect({.effect = mouthful()});
     m_creature.playAnim(*this, m_creature.animList().eat_end, {.onComplete = [this] { complete(); }});
     m_item->eat();

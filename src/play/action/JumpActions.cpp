@@ -1,7 +1,8 @@
 #include "play/action/JumpActions.h"
 
-#include "interface/Kit.h"
+#include "internal_data/descriptions/GameConfig.h"
 #include "play/Course.h"
+#include "play/Playfield.h"
 
 namespace vb {
 namespace {
@@ -21,7 +22,7 @@ void RiseAction::onBegin()
     const AnimList& clips = m_machine.animList();
     m_machine.anim().play(clips.jump_start, {.next = std::string(clips.jump_loop)});
     m_machine.setClimb(m_leap.initial);
-    m_machine.kit().audioManager.playSFX(m_sound);
+    m_machine.field().audio.playSFX(m_sound);
 }
 
 void RiseAction::tick()

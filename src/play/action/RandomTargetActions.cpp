@@ -1,6 +1,5 @@
 #include "play/action/RandomTargetActions.h"
 
-#include "interface/Kit.h"
 #include "play/Playfield.h"
 #include "play/machine/VaskBimble.h"
 #include "play/machine/VaskTracker.h"
@@ -19,7 +18,7 @@ bool goForAny(Personnage& fighter)
         return false;
     }
     const int last = static_cast<int>(candidates.size()) - 1;
-    fighter.gotoTarget(*candidates[fighter.kit().platform.random.between(0, last)]);
+    fighter.gotoTarget(*candidates[fighter.field().random.between(0, last)]);
     return true;
 }
 

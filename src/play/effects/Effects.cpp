@@ -1,6 +1,6 @@
 #include "play/effects/Effects.h"
 
-#include "interface/Kit.h"
+#include "play/Playfield.h"
 #include "play/action/Interrupts.h"
 #include "play/effects/TimedEffects.h"
 #include "play/machine/Personnage.h"
@@ -40,7 +40,7 @@ void explode(Attackable& target, const EffectRecord& record)
 void heal(Attackable& target, const EffectRecord& record)
 {
     const bool isDefence = record.effect_type == EffectType::Heal;
-    target.kit().audioManager.playSFX("sfx/effet_heal", {.soundId = target.scheduler().tick()});
+    target.field().audio.playSFX("sfx/effet_heal", {.soundId = target.scheduler().tick()});
     target.gainHp(target.hp_value() * record.effect_value);
     if (isDefence && record.cooldown_duration)
         target.startDefenceCooldown(*record.cooldown_duration);

@@ -1,6 +1,5 @@
 #include "play/machine/ActionMachine.h"
 
-#include "interface/Kit.h"
 #include "play/Playfield.h"
 #include "play/action/IdleAction.h"
 
@@ -58,12 +57,12 @@ void ActionMachine::startWalking()
 {
     playAnim(animList().walk);
     if (!noSound)
-        kit().audioManager.playSFX(walkSound(), {.loops = Mixer::kForever, .soundId = soundId});
+        field().audio.playSFX(walkSound(), {.loops = Mixer::kForever, .soundId = soundId});
 }
 
 void ActionMachine::stopWalkSound()
 {
-    kit().audioManager.stopSFX(walkSound(), soundId);
+    field().audio.stopSFX(walkSound(), soundId);
 }
 
 void ActionMachine::standStill()

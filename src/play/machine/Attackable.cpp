@@ -1,6 +1,6 @@
 #include "play/machine/Attackable.h"
 
-#include "interface/Kit.h"
+#include "platform/display/Text.h"
 #include "play/Playfield.h"
 #include "play/Rounding.h"
 #include "play/effects/Effects.h"
@@ -45,7 +45,7 @@ void Attackable::receiveAtk(const Hit& hit)
 
 void Attackable::receiveEffect(const Hit& hit)
 {
-    if (invincible || kit().platform.random.between(0, 99) < hit.effect.value().min_effect_trigger_value)
+    if (invincible || field().random.between(0, 99) < hit.effect.value().min_effect_trigger_value)
         return;
     applyEffect(*this, hit);
     if (hit.effect->type == AbilityType::Attack)
@@ -85,7 +85,7 @@ void Attackable::showHealing()
 void Attackable::floatText(std::string text)
 {
     Text& word = overlay().addText(std::move(text), kFloatingText, {0, -kind().maxHeight});
-    kit().platform.tweens.to(
+    field().tweens.to(
         word, {.time = kTextMs, .y = word.y - kTextRise, .alpha = 0, .onComplete = [&word] { word.removeSelf(); }});
 }
 
@@ -139,7 +139,7 @@ void Attackable::hideHpBar()
 double Attackable::damageOf(const Hit& hit)
 {
     if (hit.attacker && hit.attacker->effects().has(EffectType::Blind)) {
-        floatText(kit().core.i18n.getString("effect_miss"));
+        floatText(field().texts.getString("effect_miss"));
         return 0;
     }
     const auto shield = m_effects.valueOf(EffectType::Def_up);

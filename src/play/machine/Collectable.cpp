@@ -1,6 +1,5 @@
 #include "play/machine/Collectable.h"
 
-#include "interface/Kit.h"
 #include "play/Arena.h"
 #include "play/Playfield.h"
 #include "play/factory/MachineFactory.h"
@@ -16,9 +15,9 @@ constexpr int kDimmedTicks = 3;
 /// It stays lit for this share of the time left, so it blinks ever faster.
 constexpr int kLitFraction = 10;
 
-const ScrapDescription& descriptionIn(const Kit& kit)
+const ScrapDescription& descriptionIn(const Playfield& field)
 {
-    return kit.data.dataAccessor.getItems().scrap;
+    return field.items.scrap;
 }
 
 } // namespace
@@ -26,7 +25,7 @@ const ScrapDescription& descriptionIn(const Kit& kit)
 Collectable::Collectable(Arena& arena, const VaskTracker& robot)
     : TouchCollect(arena.field(), MachineFactory::scrapmetal(robot.kind()), robot.position()), m_arena(arena),
       m_gain(robot.data().scrap_value),
-      m_ticksLeft(static_cast<int>(descriptionIn(kit()).enabled_duration * Scheduler::frame_per_tick)),
+      m_ticksLeft(static_cast<int>(descriptionIn(field()).enabled_duration * Scheduler::frame_per_tick)),
       m_countdown(scheduler().add(*this, [this] { tick(); }))
 {
     anim().xScale = robot.facing();
@@ -40,13 +39,13 @@ void Collectable::destroy()
         return;
     m_countdown.cancel();
     disableControls();
-    kit().platform.tweens.to(*this, sprite(), {.time = kFadeMs, .alpha = 0, .onComplete = [this] { remove(); }});
+    field().tweens.to(*this, sprite(), {.time = kFadeMs, .alpha = 0, .onComplete = [this] { remove(); }});
 }
 
 void Collectable::interact()
 {
     m_countdown.cancel();
-    kit().audioManager.playSFX("sfx/getScrapMetal");
+    field().audio.playSFX("sfx/getScrapMetal");
     m_arena.collectScrap(m_gain);
 }
 
@@ -61,9 +60,9 @@ void Collectable::tick()
 void Collectable::expire()
 {
     m_countdown.cancel();
-    kit().audioManager.playSFX("sfx/scrapExplosion", {.soundId = scheduler().tick()});
+    field().audio.playSFX("sfx/scrapExplosion", {.soundId = scheduler().tick()});
     field().machines.add<Projectile>(field(), MachineFactory::scrapmetal_aoe(), position(),
-                                     Hit{.effect = descriptionIn(kit()).effect});
+                                     Hit{.effect = descriptionIn(field()).effect});
     vanish();
 }
 

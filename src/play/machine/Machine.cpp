@@ -1,6 +1,6 @@
 #include "play/machine/Machine.h"
 
-#include "interface/Kit.h"
+#include "platform/Log.h"
 #include "play/Playfield.h"
 
 namespace vb {
@@ -8,7 +8,7 @@ namespace vb {
 Machine::Machine(Playfield& field, const FactoryEntry& kind, Vector2D at)
     : m_field(field), m_kind(kind), m_sprite(field.gameLayer.addGroup(at)), m_underlay(m_sprite.addGroup()),
       m_animContainer(m_sprite.addGroup()),
-      m_anim(m_animContainer.add<Sprite>(field.kit.core.spriteManager, std::string(kind.graphics), kind.animList.idle)),
+      m_anim(m_animContainer.add<Sprite>(field.sprites, std::string(kind.graphics), kind.animList.idle)),
       m_overlay(m_sprite.addGroup())
 {
     m_animContainer.xScale = kind.flipX ? -kind.customScale : kind.customScale;
@@ -28,19 +28,14 @@ void Machine::remove()
     m_field.machines.remove(*this);
 }
 
-Kit& Machine::kit() const
-{
-    return m_field.kit;
-}
-
 Scheduler& Machine::scheduler() const
 {
-    return kit().core.scheduler;
+    return m_field.scheduler;
 }
 
 void Machine::print(std::string_view line) const
 {
-    kit().platform.log.print(line);
+    m_field.log.print(line);
 }
 
 void Machine::desactive()

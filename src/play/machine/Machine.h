@@ -6,7 +6,6 @@
 namespace vb {
 
 class Scheduler;
-struct Kit;
 struct Playfield;
 
 /// Anything that is in play: a figure of some kind on the field, with a layer beneath it and a layer over it.
@@ -52,7 +51,6 @@ public:
     void remove();
 
     Playfield& field() const { return m_field; }
-    Kit& kit() const;
     Scheduler& scheduler() const;
     void print(std::string_view line) const;
 

@@ -1,7 +1,8 @@
 #include "play/machine/PersoPoursuite.h"
 
-#include "interface/Kit.h"
+#include "internal_data/descriptions/GameConfig.h"
 #include "play/Course.h"
+#include "play/Playfield.h"
 #include "play/action/GotoAction.h"
 #include "play/action/JumpActions.h"
 #include "play/action/PursuitActions.h"
@@ -68,7 +69,7 @@ void PersoPoursuite::collision(CollisionPhase phase, int selfElement, PhysicsBod
     if (selfElement == Element::kMark)
         return stumble();
     robot->squash();
-    floatText(kit().core.i18n.getString("effect_bonusXP"));
+    floatText(field().texts.getString("effect_bonusXP"));
     scheduler().callLater(*this, 1, [this] { gainGround(); });
 }
 
@@ -80,7 +81,7 @@ Vector2D PersoPoursuite::place() const
 void PersoPoursuite::stumble()
 {
     setInvicibility(true);
-    kit().audioManager.playSFX("sfx/pursuit_hit");
+    field().audio.playSFX("sfx/pursuit_hit");
     scheduler().callLater(*this, 1, [this] { looseGround(); });
 }
 

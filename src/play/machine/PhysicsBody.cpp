@@ -1,6 +1,6 @@
 #include "play/machine/PhysicsBody.h"
 
-#include "interface/Kit.h"
+#include "play/Playfield.h"
 
 namespace vb {
 namespace {
@@ -127,7 +127,7 @@ void PhysicsBody::destroyPhysicBody()
 void PhysicsBody::build(const BodyDescription& description)
 {
     destroyPhysicBody();
-    m_body = kit().platform.physics.addBody(*this, sprite(), description);
+    m_body = field().physics.addBody(*this, sprite(), description);
     m_body->collision.bind(*this, [this](const CollisionEvent& event) {
         if (event.otherElement != Element::kMark)
             return;

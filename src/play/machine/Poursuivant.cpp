@@ -1,7 +1,8 @@
 #include "play/machine/Poursuivant.h"
 
-#include "interface/Kit.h"
+#include "internal_data/descriptions/GameConfig.h"
 #include "play/Course.h"
+#include "play/Playfield.h"
 #include "play/action/AnimationAction.h"
 #include "play/action/GotoAction.h"
 #include "play/action/PursuitActions.h"
@@ -21,7 +22,7 @@ constexpr float kNetReach = 185;     ///< From his feet to where the net lands, 
 Poursuivant::Poursuivant(Course& course)
     : ActionMachine(course.field(), MachineFactory::chang(), {kEntryX, static_cast<float>(course.config().plancher)})
 {
-    spd_value = kit().data.vbDataController.VB_DATA(CreatureId::Crunch).spd_value;
+    spd_value = field().gains.creature(CreatureId::Crunch).spd_value;
     noSound = true;
 }
 

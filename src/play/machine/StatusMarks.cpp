@@ -1,6 +1,6 @@
 #include "play/machine/StatusMarks.h"
 
-#include "interface/Kit.h"
+#include "play/Playfield.h"
 #include "play/machine/Machine.h"
 
 namespace vb {
@@ -70,7 +70,7 @@ void StatusMarks::addEffectFX(Mark mark)
         return;
     const Look& look = *std::ranges::find(kLooks, mark, &Look::mark);
     Group& layer = look.layer == Layer::Over ? m_over : m_under;
-    auto& sprite = layer.add<Sprite>(m_machine.kit().core.spriteManager, std::string(look.character), look.clip,
+    auto& sprite = layer.add<Sprite>(m_machine.field().sprites, std::string(look.character), look.clip,
                                      PlayOptions{.next = std::string(look.next)});
     sprite.setPosition(fxPos(m_machine.kind(), look.anchor));
     if (growsWithFigure(mark))

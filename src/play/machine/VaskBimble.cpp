@@ -1,7 +1,7 @@
 #include "play/machine/VaskBimble.h"
 
-#include "interface/Kit.h"
 #include "play/Arena.h"
+#include "play/Playfield.h"
 #include "play/action/DefenseAction.h"
 #include "play/action/DistressAction.h"
 #include "play/action/GotoAction.h"
@@ -17,7 +17,7 @@ VaskBimble::VaskBimble(Arena& arena, const VbData& data, Vector2D at)
 
 void VaskBimble::levelUp()
 {
-    m_data = kit().data.vbDataController.VB_DATA(id());
+    m_data = field().gains.creature(id());
     setStatistics(m_data);
 }
 
@@ -37,7 +37,7 @@ void VaskBimble::useDefAbility()
 
 void VaskBimble::startDefenceCooldown(double seconds)
 {
-    m_cooldownRatio = std::make_unique<CooldownRatio>(scheduler(), kit().platform.log, seconds);
+    m_cooldownRatio = std::make_unique<CooldownRatio>(scheduler(), field().log, seconds);
 }
 
 std::optional<int> VaskBimble::defSFXDelay() const

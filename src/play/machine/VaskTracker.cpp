@@ -1,6 +1,5 @@
 #include "play/machine/VaskTracker.h"
 
-#include "interface/Kit.h"
 #include "play/Playfield.h"
 #include "play/action/DeadAction.h"
 #include "play/action/EnablePhysicAction.h"
@@ -46,7 +45,7 @@ VaskTracker::VaskTracker(Arena& arena, const RobotEntry& entry, const VtData& da
 
 void VaskTracker::enter(Vector2D arrival)
 {
-    kit().audioManager.playSFX(walkSound(), {.soundId = soundId});
+    field().audio.playSFX(walkSound(), {.soundId = soundId});
     addAction<GotoAction>(Priority::kWalkIn, arrival, Gait{.boost = kEntryBoost});
     addAction<EnablePhysicAction>(Priority::kArrival);
     addAction<VTRandomTargetAction>(Priority::kReady);

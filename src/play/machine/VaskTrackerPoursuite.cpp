@@ -1,6 +1,5 @@
 #include "play/machine/VaskTrackerPoursuite.h"
 
-#include "interface/Kit.h"
 #include "play/Course.h"
 #include "play/Playfield.h"
 #include "play/action/PursuitActions.h"
@@ -131,7 +130,7 @@ void VaskTrackerPoursuite_Explosif::explode()
     sprite().alpha = 1;
     setFacing(kRight); // The burst is drawn flying to the left.
     addAction<VtpDieAction>(PursuitPriority::kExploded, animList().explose);
-    kit().audioManager.playSFX("sfx/scrapExplosion");
+    field().audio.playSFX("sfx/scrapExplosion");
 
     const Vector2D from = position() - Vector2D{0, kFragmentAltitude};
     const auto fragments = MachineFactory::explodingVTProj(static_cast<float>(pParams().scrapSpeed));
