@@ -68,6 +68,9 @@ public:
     void playAnim(std::string_view clip) { playAnim(*this, clip, {}); }
 
     void startWalking();
+    /// A walk that was held still goes on from where it stands, and its sound joins in as the next stride begins, so
+    /// that its steps still fall on the feet.
+    void walkOn();
     void stopWalkSound();
     void standStill();
 
@@ -86,6 +89,8 @@ protected:
     std::string walkSound() const;
 
 private:
+    void startWalkSound();
+
     template <class T, class... Args>
     std::unique_ptr<Action> make(Args&&... args)
     {
