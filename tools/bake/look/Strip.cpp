@@ -25,10 +25,11 @@ constexpr double kBandRange = 40;
 constexpr Color kSoundColor{92, 98, 95};
 constexpr Color kStrikeColor{214, 48, 39};
 constexpr Color kFootColor{33, 102, 196};
-constexpr int kMarkWidth = 2;
+constexpr int kMarkWidth = 3;
 
 /// The sound of a strip, placed on the time of its clips.
 struct Soundtrack {
+    std::string name;
     Hearing hearing;
     double start = 0; ///< In ticks from the first clip's first frame.
 
@@ -124,8 +125,8 @@ std::string describe(const Section& section, const Soundtrack* sound)
     const double first = section.firstTick, last = first + std::ssize(section.clip.frames);
     for (const double strike : sound->strikesBetween(first, last))
         strikes.push_back(fmt::format("{:.1f}", strike - first + 1));
-    return fmt::format("{}; heard from frame {:.0f}, struck at {}; feet down at {}", text, sound->start - first + 1,
-                       strikes.empty() ? "none" : fmt::format("{}", fmt::join(strikes, " ")),
+    return fmt::format("{}; {} from frame {:.0f}, struck at {}; feet down at {}", text, sound->name,
+                       sound->start - first + 1, strikes.empty() ? "none" : fmt::format("{}", fmt::join(strikes, " ")),
                        section.footfalls.empty() ? "none" : formatRanges(section.footfalls));
 }
 
@@ -133,6 +134,7 @@ void drawBand(Board& board, const Section& section, int frame, int x, int y, con
 {
     const int width = section.cell.width, middle = y + kBandHeight / 2;
     const double tick = section.firstTick + frame - 1;
+    board.fill(x, middle, width, 1, kSoundColor);
     for (int column = 0; column < width; ++column) {
         const double level = sound.levelAt(tick + (column + 0.5) / width);
         const double reach = std::clamp(1 + level / kBandRange, 0.0, 1.0) * (kBandHeight / 2 - 1);
@@ -140,7 +142,7 @@ void drawBand(Board& board, const Section& section, int frame, int x, int y, con
             board.fill(x + column, middle - reach, 1, 2 * reach, kSoundColor);
     }
     if (std::ranges::count(section.footfalls, frame) > 0)
-        board.fill(x, middle, kMarkWidth + 1, kBandHeight / 2, kFootColor);
+        board.fill(x, middle, kMarkWidth, kBandHeight / 2, kFootColor);
     for (const double strike : sound.strikesBetween(tick, tick + 1))
         board.fill(x + std::floor((strike - tick) * width), y, kMarkWidth, kBandHeight / 2, kStrikeColor);
 }
@@ -175,7 +177,7 @@ void Strip::save(const std::filesystem::path& path) const
     }
     std::optional<Soundtrack> sound;
     if (!this->sound.empty())
-        sound = Soundtrack{hear(assets, this->sound, soundLoops), startOf(*this, sections)};
+        sound = Soundtrack{this->sound, hear(assets, this->sound, soundLoops), startOf(*this, sections)};
 
     Board board(width, height, Palette::of(isDark));
     Projector projector(*this, largestCell);
