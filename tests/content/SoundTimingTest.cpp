@@ -1,4 +1,5 @@
 #include "bake/look/BakedClips.h"
+#include "bake/look/Footfalls.h"
 #include "bake/look/Hearing.h"
 #include "play/machine/Projectile.h"
 #include "support/Directories.h"
@@ -310,10 +311,13 @@ TEST_F(SoundInPlayTest, ARobotShootsAsItsShotLeavesAndBurstsAsItBreaks)
         EXPECT_TRUE(near((breaks - robot.anim().frame()) * kTick, death.onsets, 0)) << "frame " << breaks;
 }
 
-TEST(SoundTiming, GadgetsStrikeAsTheyAreUsed)
+// The game plays these at the moment they show: a gadget with its flash, a bump and a stomp at the contact, a
+// jump at the take-off, a heal with its glow, scrap as it is picked up or blows up.
+TEST(SoundTiming, WhatPlaysAsItHappensStrikesAtOnce)
 {
-    for (const char* gadget : {"gadget_1", "gadget_2", "gadget_3"})
-        EXPECT_LE(firstStrike(gadget), 1) << gadget;
+    for (const char* sound : {"gadget_1", "gadget_2", "gadget_3", "pursuit_hit", "pursuit_rebound", "pursuit_jump",
+                              "effet_heal", "getScrapMetal", "scrapExplosion"})
+        EXPECT_LE(firstStrike(sound), 1) << sound;
 }
 
 } // namespace

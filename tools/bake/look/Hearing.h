@@ -29,8 +29,4 @@ Hearing hear(const std::filesystem::path& assets, const std::string& name, bool 
 /// The samples of an MP3 at the game's rate, decoded as the game does, gaps and all.
 std::vector<float> decodeSound(const std::filesystem::path& file);
 
-/// The frames of a clip on which a foot comes down, or on which a hopping figure lands: where a layer that stands on
-/// the ground reaches it after it was lifted. A clip that never stands on the ground has none.
-std::vector<int> footfalls(const std::filesystem::path& assets, const std::string& character, const std::string& clip);
-
 } // namespace vb::bake

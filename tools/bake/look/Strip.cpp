@@ -2,6 +2,7 @@
 
 #include "bake/clip/Statement.h"
 #include "bake/look/BakedClips.h"
+#include "bake/look/Footfalls.h"
 #include "bake/look/Hearing.h"
 #include "bake/look/Projector.h"
 
