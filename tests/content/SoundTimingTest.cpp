@@ -221,7 +221,7 @@ void PrintTo(const Cue& cue, std::ostream* out)
 
 class AbilitySoundTest : public SoundInPlayTest, public testing::WithParamInterface<Cue> {};
 
-TEST_P(AbilitySoundTest, StrikesWhenItsPictureShowsIt)
+TEST_P(AbilitySoundTest, StrikesWhenItsPictureShowsItEvenWhenSlowed)
 {
     const Cue& cue = GetParam();
     const AbilityId ability = *AbilityId::parse(cue.sound);
@@ -231,10 +231,17 @@ TEST_P(AbilitySoundTest, StrikesWhenItsPictureShowsIt)
     if (&user != &crunch())
         crunch().setPosition({100, 340});
     const VaskTracker& robot = dummy({ability.isAttack() ? 800.0F : 620.0F, 488}, "vt_9");
-    fight.drag(user, robot);
-    if (!ability.isAttack())
-        user.useDefAbility();
-    expectInTime(cue, user);
+    for (const double pace : {1.0, 0.5}) {
+        SCOPED_TRACE(fmt::format("at {} of its pace", pace));
+        if (pace < 1)
+            afflict(user, EffectType::Slow, pace, 60);
+        fight.drag(user, robot);
+        if (!ability.isAttack())
+            user.useDefAbility();
+        expectInTime(cue, user);
+        user.cleanActionStack();
+        frames(90);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(All, AbilitySoundTest, testing::ValuesIn(kAbilityCues),

@@ -62,6 +62,13 @@ public:
 
     virtual double spd() const { return spd_value; }
     virtual double clipSpeed() const { return kind().animSpeed; }
+    /// Ticks until a clip that it starts now has moved on that many frames, so that what waits for a frame keeps to
+    /// it when the machine is slowed.
+    double ticksFor(int frames) const
+    {
+        const double speed = clipSpeed();
+        return speed > 0 ? frames / speed : frames;
+    }
 
     /// Plays at the machine's present pace. The options' callbacks end with `owner`.
     void playAnim(const Owner& owner, std::string_view clip, PlayOptions options);
