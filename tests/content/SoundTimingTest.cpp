@@ -165,7 +165,8 @@ double firstStrike(const std::string& sound)
 
 class SoundInPlayTest : public FightTest {
 protected:
-    /// Runs frame by frame until the sound starts, and tells how many ticks later its cue shows.
+    /// Runs frame by frame until the sound starts, and tells how many ticks later its cue shows. No shot may be in
+    /// play before.
     double cueAfterSound(const Cue& cue, const Machine& machine)
     {
         const int before = timesPlayed(cue.sound);
@@ -240,7 +241,7 @@ TEST_P(AbilitySoundTest, StrikesWhenItsPictureShowsItEvenWhenSlowed)
             user.useDefAbility();
         expectInTime(cue, user);
         user.cleanActionStack();
-        frames(90);
+        ASSERT_TRUE(runUntil([&] { return machines().list<Projectile>().empty(); }));
     }
 }
 
@@ -290,9 +291,8 @@ TEST_F(SoundInPlayTest, ARobotComesOnWithItsWalkAndItsSoundTogether)
 {
     const auto part =
         fmt::format(R"(<part xp_value="20"><wave cooldown_duration="1">{}</wave></part>)", enemy("vt_2", 5, 1));
-    fight.openBattle(fmt::format(R"(<mode synapse_min="3" synapse_max="3"><level bg_asset="garden_a">{0}{0}{0}</level>
-                                    </mode>)",
-                                 part));
+    fight.openBattle(fmt::format(
+        R"(<mode synapse_min="3" synapse_max="3"><level bg_asset="garden_a">{0}{0}{0}</level></mode>)", part));
     const int before = timesPlayed("vt_2_walk");
     ASSERT_TRUE(runUntil([&] { return timesPlayed("vt_2_walk") > before; }, 900));
     const auto robots = machines().list<VaskTracker>();
