@@ -1,20 +1,18 @@
+#include "bake/look/Hearing.h"
 #include "support/Directories.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <memory>
 #include <span>
 
 namespace vb {
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kRate = bake::Hearing::kRate;
 constexpr std::size_t kMillisecond = kRate / 1000;
 
 using Names = std::vector<std::string>;
@@ -94,32 +92,12 @@ void expectNoClickAtSeam(Samples samples)
     EXPECT_LE(std::abs(samples.front() - samples.back()), 1.5 * usual + 0.002);
 }
 
-class BakedAudio : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", true);
-        ASSERT_EQ(Mix_OpenAudioDevice(kRate, AUDIO_F32SYS, 1, 1024, nullptr, 0), 0) << Mix_GetError();
-    }
+std::vector<float> decode(const std::string& name)
+{
+    return bake::decodeSound(test::assetsDirectory() / "audio" / (name + ".mp3"));
+}
 
-    void TearDown() override
-    {
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-
-    static std::vector<float> decode(const std::string& name)
-    {
-        const std::filesystem::path file = test::assetsDirectory() / "audio" / (name + ".mp3");
-        const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
-        if (!chunk)
-            throw std::runtime_error(name + ": " + Mix_GetError());
-        const auto* first = reinterpret_cast<const float*>(chunk->abuf);
-        return {first, first + chunk->alen / sizeof(float)};
-    }
-};
-
-TEST_F(BakedAudio, AllMusicSharesOneLoudnessAndNoneClips)
+TEST(BakedAudio, AllMusicSharesOneLoudnessAndNoneClips)
 {
     for (const std::string& name : allMusic()) {
         const std::vector<float> samples = decode(name);
@@ -128,7 +106,7 @@ TEST_F(BakedAudio, AllMusicSharesOneLoudnessAndNoneClips)
     }
 }
 
-TEST_F(BakedAudio, LoopingMusicIsLongAndJoinsWithoutGapOrClick)
+TEST(BakedAudio, LoopingMusicIsLongAndJoinsWithoutGapOrClick)
 {
     for (const std::string& name : loopingMusic()) {
         SCOPED_TRACE(name);
@@ -140,20 +118,23 @@ TEST_F(BakedAudio, LoopingMusicIsLongAndJoinsWithoutGapOrClick)
     }
 }
 
-TEST_F(BakedAudio, EachIntroLastsThroughItsShotsAndTheFadeAfterThem)
+TEST(BakedAudio, EachIntroLastsThroughItsShotsAndTheFadeAfterThem)
 {
     for (const auto& [name, seconds] : kIntroSeconds)
         EXPECT_NEAR(secondsOf(decode(name)), seconds + 1, 0.002) << name;
 }
 
-TEST_F(BakedAudio, EffectsAreHeardAtOnceAndNeitherClipNorClick)
+TEST(BakedAudio, EffectsAreHeardAtOnceAndNeitherClipNorClick)
 {
     for (const std::string& name : allEffects()) {
         SCOPED_TRACE(name);
         const std::vector<float> samples = decode("sfx/" + name);
         EXPECT_GT(peakOf(samples), 0.05);
         EXPECT_LT(peakOf(samples), 0.9);
-        EXPECT_GT(peakOf(Samples(samples).first(10 * kMillisecond)), peakOf(samples) / 50);
+        // A walk starts with its clip, and is silent until a foot comes down.
+        if (!name.ends_with("_walk")) {
+            EXPECT_GT(peakOf(Samples(samples).first(10 * kMillisecond)), peakOf(samples) / 50);
+        }
         if (std::ranges::count(kLoopingEffects, name) > 0)
             expectNoClickAtSeam(samples);
         else

@@ -75,6 +75,9 @@ int run(int argc, char** argv)
     stripCommand->add_option("--every", strip.every)->check(CLI::PositiveNumber);
     stripCommand->add_option("--frames", strip.frames, "Such as 3-12,20");
     stripCommand->add_flag("--dark", strip.isDark);
+    stripCommand->add_option("--sound", strip.sound, "Drawn under the frames, such as sfx/crunch_walk");
+    stripCommand->add_option("--sound-at", strip.soundAt, "CLIP:FRAME at which the sound starts");
+    stripCommand->add_flag("--loop", strip.soundLoops, "The sound goes round");
     stripCommand->callback([&] { drawStrip(strip, order.assets, words); });
 
     Contact contact;

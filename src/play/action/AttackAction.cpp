@@ -25,7 +25,7 @@ void AttackAction::onBegin()
     m_machine.face(m_target->position());
     m_machine.stopWalkSound();
     if (const auto delay = m_machine.atkSFXDelay())
-        m_machine.scheduler().callLater(*this, *delay, [this] { playSound(); });
+        m_machine.scheduler().callLater(*this, m_machine.ticksFor(*delay), [this] { playSound(); });
     playToEnd(m_machine.atkBeginClip(*m_target));
 }
 

@@ -20,7 +20,7 @@ void DefenseAction::onBegin()
     m_target = m_machine.target();
     m_machine.stopWalkSound();
     m_machine.arena().defenceBegan(defence());
-    m_machine.scheduler().callLater(*this, m_machine.defSFXDelay().value_or(0),
+    m_machine.scheduler().callLater(*this, m_machine.ticksFor(m_machine.defSFXDelay().value_or(0)),
                                     [this] { m_machine.field().audio.playSFX(sound()); });
 }
 

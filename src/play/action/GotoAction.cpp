@@ -13,8 +13,9 @@ void GotoAction::onResume()
 {
     if (!m_gait.noTurn)
         m_machine.face(m_target);
+    // Whatever stopped the walk may have stopped its sound: the two start again together.
     if (!m_machine.isPlaying(m_machine.animList().walk))
-        m_machine.playAnim(m_machine.animList().walk);
+        m_machine.startWalking();
 }
 
 void GotoAction::tick()

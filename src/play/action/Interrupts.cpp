@@ -9,9 +9,19 @@ constexpr int kRepelTicks = 20;
 
 } // namespace
 
+// Feet held still make no steps.
 void StunAction::onResume()
 {
     m_machine.anim().stop();
+    m_machine.stopWalkSound();
+}
+
+void StunAction::onTerminate()
+{
+    if (m_machine.anim().anim() == m_machine.animList().walk)
+        m_machine.walkOn();
+    else
+        m_machine.anim().setPlaying(true);
 }
 
 void RepelAction::onBegin()

@@ -11,7 +11,7 @@ public:
 
 private:
     void onResume() override;
-    void onTerminate() override { m_machine.anim().setPlaying(true); }
+    void onTerminate() override;
     void onForcedTerminate() override { onTerminate(); }
 };
 

@@ -37,7 +37,7 @@ constexpr CreatureEntry kCrunch{
         {.graphics = "ball", .offset = {76, -156}, .spd = 760, .customScale = 1.3F},
         kGroundSlam,
     }},
-    .defSFXDelay = {11, 8},
+    .defSFXDelay = {9, 6},
 };
 
 constexpr CreatureEntry kBarka{
@@ -54,7 +54,7 @@ constexpr CreatureEntry kBarka{
         {.graphics = "water", .offset = {74, -112}, .spd = 820},
         {.graphics = "leafs", .offset = {66, -88}, .spd = 600},
     }},
-    .defSFXDelay = {5, 9},
+    .defSFXDelay = {6, 12},
     .upwardAttacks = 3,
 };
 
@@ -72,8 +72,8 @@ constexpr CreatureEntry kOoble{
         {.graphics = "aimant", .offset = {98, -47}, .spd = ShotEntry::kInstant, .noCast = true},
         kBigBlast,
     }},
-    .atkSFXDelay = {std::nullopt, std::nullopt, 6, std::nullopt},
-    .defSFXDelay = {8, 12},
+    .atkSFXDelay = {std::nullopt, std::nullopt, 4, std::nullopt},
+    .defSFXDelay = {2, 11},
 };
 
 constexpr std::array kCreatureEntries{kCrunch, kBarka, kOoble};

@@ -10,8 +10,8 @@ struct CreatureEntry {
     FactoryEntry figure;
     std::array<ShotEntry, 4> shots;
 
-    /// Ticks from the start of each attack or defence to its sound. Without one, an attack sounds as its shot leaves
-    /// and a defence at once.
+    /// Ticks from the start of each attack or defence to its sound: the frame of the begin clip that shows what is
+    /// heard, less one. Without one, an attack sounds as its shot leaves and a defence at once.
     std::array<std::optional<int>, 4> atkSFXDelay;
     std::array<std::optional<int>, 2> defSFXDelay;
 

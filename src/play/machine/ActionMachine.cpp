@@ -56,6 +56,16 @@ void ActionMachine::playAnim(const Owner& owner, std::string_view clip, PlayOpti
 void ActionMachine::startWalking()
 {
     playAnim(animList().walk);
+    startWalkSound();
+}
+
+void ActionMachine::walkOn()
+{
+    playAnim(*this, animList().walk, {.after = [this] { startWalkSound(); }, .frame = anim().frame()});
+}
+
+void ActionMachine::startWalkSound()
+{
     if (!noSound)
         field().audio.playSFX(walkSound(), {.loops = Mixer::kForever, .soundId = soundId});
 }

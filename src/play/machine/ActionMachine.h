@@ -62,12 +62,22 @@ public:
 
     virtual double spd() const { return spd_value; }
     virtual double clipSpeed() const { return kind().animSpeed; }
+    /// Ticks until a clip that it starts now has moved on that many frames, so that what waits for a frame keeps to
+    /// it when the machine is slowed.
+    double ticksFor(int frames) const
+    {
+        const double speed = clipSpeed();
+        return speed > 0 ? frames / speed : frames;
+    }
 
     /// Plays at the machine's present pace. The options' callbacks end with `owner`.
     void playAnim(const Owner& owner, std::string_view clip, PlayOptions options);
     void playAnim(std::string_view clip) { playAnim(*this, clip, {}); }
 
     void startWalking();
+    /// A walk that was held still goes on from where it stands, and its sound joins in as the next stride begins, so
+    /// that its steps still fall on the feet.
+    void walkOn();
     void stopWalkSound();
     void standStill();
 
@@ -86,6 +96,8 @@ protected:
     std::string walkSound() const;
 
 private:
+    void startWalkSound();
+
     template <class T, class... Args>
     std::unique_ptr<Action> make(Args&&... args)
     {

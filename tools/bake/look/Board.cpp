@@ -50,6 +50,13 @@ void Board::panel(double x, double y, double width, double height)
     cairo_fill(m_cairo.get());
 }
 
+void Board::fill(double x, double y, double width, double height, Color color)
+{
+    setColor(color);
+    cairo_rectangle(m_cairo.get(), x, y, width, height);
+    cairo_fill(m_cairo.get());
+}
+
 void Board::label(const std::string& text, double x, double top, double room)
 {
     cairo_text_extents_t extents;

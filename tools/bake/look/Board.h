@@ -35,6 +35,7 @@ public:
 
     /// The background of one picture.
     void panel(double x, double y, double width, double height);
+    void fill(double x, double y, double width, double height, Color color);
     /// Smaller if it would be wider than `room`.
     void label(const std::string& text, double x, double top, double room);
     void paste(const Surface& picture, double x, double y, double scale = 1);

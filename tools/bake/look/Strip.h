@@ -15,6 +15,10 @@ struct Strip {
     int every = 1;
     double zoom = 1;
     bool isDark = false;
+    /// A sound drawn under the frames, as the game names it ("sfx/crunch_walk"). The clips play one after the other.
+    std::string sound;
+    std::string soundAt; ///< "CLIP:FRAME" at which the sound starts; the first clip's first frame when empty.
+    bool soundLoops = false;
 
     void save(const std::filesystem::path& path) const;
 };
