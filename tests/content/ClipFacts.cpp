@@ -4,7 +4,7 @@
 #include "bake/look/BakedClips.h"
 #include "support/Directories.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -102,6 +102,46 @@ void expectPartsOfIn(const Side& side, const Side& other, double within)
     }
 }
 
+std::string describe(const std::optional<BakedLayer>& state)
+{
+    return !state ? "hidden"
+                  : fmt::format("picture {} at {},{} r={} s={},{} alpha={}", state->picture, state->x, state->y,
+                                state->rotation, state->xScale, state->yScale, state->alpha);
+}
+
+/// The channels of a layer, in the order that changes are written in.
+const Words kChannels = split("picture shown x y xScale yScale rotation alpha");
+
+/// The channels in which two states of a layer differ; a layer that is shown or hidden changes "shown" alone.
+Words channelsChanged(const std::optional<BakedLayer>& a, const std::optional<BakedLayer>& b)
+{
+    if (!a || !b)
+        return a.has_value() == b.has_value() ? Words{} : Words{"shown"};
+    const bool differs[] = {a->picture != b->picture,
+                            false,
+                            a->x != b->x,
+                            a->y != b->y,
+                            a->xScale != b->xScale,
+                            a->yScale != b->yScale,
+                            a->rotation != b->rotation,
+                            a->alpha != b->alpha};
+    Words changed;
+    for (size_t k = 0; k < kChannels.size(); ++k)
+        if (differs[k])
+            changed.push_back(kChannels[k]);
+    return changed;
+}
+
+std::string inChannelOrder(Words channels)
+{
+    const auto rank = [](const std::string& channel) {
+        return std::ranges::find(kChannels, channel) - kChannels.begin();
+    };
+    std::ranges::sort(channels, {}, rank);
+    channels.erase(std::unique(channels.begin(), channels.end()), channels.end());
+    return fmt::format("{}", fmt::join(channels, " "));
+}
+
 } // namespace
 
 void expectClips(const std::string& character, const std::vector<ClipFact>& facts)
@@ -177,6 +217,72 @@ void expectPictureRuns(const std::string& character, const std::vector<PictureRu
         for (size_t k = 0; k < expected.size(); ++k)
             pictures.push_back(clip.frames.at(run.firstFrame - 1 + k).at(run.layer - 1).value_or(kHidden).picture);
         EXPECT_EQ(pictures, expected) << fmt::format("{} {} layer {}", character, run.clip, run.layer);
+    }
+}
+
+void expectChanges(const std::string& character, const std::vector<Changes>& changes)
+{
+    for (const Changes& expected : changes) {
+        const BakedClip clip = loadClip(character, expected.clip);
+        for (const int layer : numbersIn(expected.layers)) {
+            Words changed;
+            for (size_t frame = 1; frame < clip.frames.size(); ++frame)
+                std::ranges::copy(
+                    channelsChanged(clip.frames[frame - 1].at(layer - 1), clip.frames[frame].at(layer - 1)),
+                    std::back_inserter(changed));
+            EXPECT_EQ(inChannelOrder(changed), inChannelOrder(split(expected.channels)))
+                << fmt::format("{} {} layer {}", character, expected.clip, layer);
+        }
+    }
+}
+
+size_t propertiesSetBy(const std::string& character, const std::string& clip, size_t step)
+{
+    // Showing a layer gives its whole state: its sheet and the eight other keys.
+    constexpr size_t kWholeState = 9;
+    const BakedClip baked = loadClip(character, clip);
+    const BakedFrame& before = baked.frames.at((step + baked.frames.size() - 2) % baked.frames.size());
+    const BakedFrame& after = baked.frames.at(step - 1);
+    size_t count = 0;
+    for (size_t layer = 0; layer < after.size(); ++layer)
+        count += !before[layer] && after[layer] ? kWholeState : channelsChanged(before[layer], after[layer]).size();
+    return count;
+}
+
+void expectPlacements(const std::string& character, const std::vector<Placement>& placements)
+{
+    for (const Placement& placement : placements) {
+        const auto [name, number] = cut(placement.at, ':');
+        const BakedClip clip = loadClip(character, name);
+        const auto& state = clip.frames.at(std::stoul(number) - 1).at(placement.layer - 1);
+        const std::string where = fmt::format("{} {} layer {}", character, placement.at, placement.layer);
+        ASSERT_TRUE(state) << where << " is hidden";
+        const auto expectNear = [&](std::optional<double> expected, double value, double unit, const char* channel) {
+            if (expected) {
+                EXPECT_NEAR(value, *expected, placement.within / unit + 1e-6) << where << ' ' << channel;
+            }
+        };
+        expectNear(placement.x, state->x, 1, "x");
+        expectNear(placement.y, state->y, 1, "y");
+        expectNear(placement.xScale, state->xScale, 100, "xScale");
+        expectNear(placement.yScale, state->yScale, 100, "yScale");
+        expectNear(placement.rotation, state->rotation, 1, "rotation");
+    }
+}
+
+void expectFramesOf(const std::string& character, const std::string& model, const std::vector<std::string>& clips)
+{
+    for (const std::string& name : clips) {
+        const BakedClip clip = loadClip(character, name);
+        const BakedClip original = loadClip(model, name);
+        EXPECT_EQ(clip.sheet, character + "_main") << name;
+        ASSERT_EQ(clip.frames.size(), original.frames.size()) << name;
+        for (size_t frame = 0; frame < clip.frames.size(); ++frame)
+            for (size_t layer = 0; layer < std::max(clip.layerCount(), original.layerCount()); ++layer)
+                if (clip.frames[frame].at(layer) != original.frames[frame].at(layer))
+                    ADD_FAILURE() << fmt::format("{} {}:{} layer {} is {} where {} has {}", character, name, frame + 1,
+                                                 layer + 1, describe(clip.frames[frame][layer]), model,
+                                                 describe(original.frames[frame][layer]));
     }
 }
 

@@ -66,6 +66,32 @@ struct PictureRun {
 
 void expectPictureRuns(const std::string& character, const std::vector<PictureRun>& runs);
 
+/// Over the whole clip the layers change exactly these of "picture shown x y xScale yScale rotation alpha".
+struct Changes {
+    std::string clip;
+    std::string layers;
+    std::string channels;
+};
+
+void expectChanges(const std::string& character, const std::vector<Changes>& changes);
+
+/// How many properties a step sets: those in which its frame differs from the one before (for step 1, the last).
+size_t propertiesSetBy(const std::string& character, const std::string& clip, size_t step);
+
+/// Where a frame shows a layer; what is left out is not checked.
+struct Placement {
+    std::string at; ///< "clip:frame"
+    size_t layer;
+    std::optional<double> x, y, xScale, yScale, rotation;
+    /// The slack in pixels, in degrees, and in hundredths of scale.
+    double within = 0;
+};
+
+void expectPlacements(const std::string& character, const std::vector<Placement>& placements);
+
+/// The character's clips show the frames of the model's clips of the same names, each from its own sheet.
+void expectFramesOf(const std::string& character, const std::string& model, const std::vector<std::string>& clips);
+
 void expectSheetSize(const std::string& sheet, size_t pictures);
 
 } // namespace vb::test

@@ -61,6 +61,28 @@ TEST(CrunchClips, FollowOneAnotherWithoutAJump)
                           });
 }
 
+TEST(CrunchClips, WalkSwingsTheLimbsTailAndFeetButNotTheShadow)
+{
+    const std::string placement = "x y xScale yScale rotation";
+    expectChanges("crunch", {
+                                {"walk", "1", ""},
+                                {"walk", "2-5 13-15", placement},
+                                {"walk", "8 12", "y"},
+                                {"walk", "9", "picture y"},
+                            });
+    // Counted from 0: the sheet's pictures 16, 17 and 7 are 15, 16 and 6 here.
+    expectPictureRuns("crunch",
+                      {
+                          {"walk", 6, 1, "15 15 15 16 16 16 16 16 16 6 6 6 6 6 6 6 6 6 6 6 6 6 6 6"},
+                          {"walk", 7, 1, "5 5 5 5 5 5 5 5 5 4 4 4 4 4 4 5 5 5 5 5 5 5 5 5"},
+                          {"walk", 9, 1, "11 11 11 11 11 11 12 12 12 12 12 12 12 12 12 13 13 13 12 12 12 12 12 12"},
+                          {"walk", 10, 1, "6 6 6 7 7 7 7 7 7 8 8 8 9 9 9 10 10 10 6 6 6 6 6 6"},
+                          {"walk", 11, 1, "4 4 4 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5"},
+                      });
+    // Into frame 1 the loop sets what differs from frame 24, and nothing else.
+    EXPECT_EQ(propertiesSetBy("crunch", "walk", 1), 57u);
+}
+
 TEST(CrunchClips, SwapLimbsAndTheirStandInsOnTheSameFrame)
 {
     expectShowings("crunch", {

@@ -1,4 +1,6 @@
+#include "bake/look/BakedClips.h"
 #include "content/ClipFacts.h"
+#include "support/Directories.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,10 @@ const std::vector<double> kWreckFade = {1,    0.93, 0.87, 0.8,  0.74, 0.67, 0.61
                                         0.47, 0.41, 0.34, 0.28, 0.21, 0.14, 0.08};
 const std::vector<double> kFullFade = {1,    0.93, 0.86, 0.79, 0.71, 0.64, 0.57, 0.5,
                                        0.43, 0.36, 0.29, 0.21, 0.14, 0.07, 0};
+
+/// The toasters' rear debris fades on a course of its own, to 0.2.
+const std::vector<double> kSliceFade = {1,    0.94, 0.89, 0.83, 0.77, 0.71, 0.66, 0.6,
+                                        0.54, 0.48, 0.43, 0.37, 0.31, 0.26, 0.2};
 
 std::vector<ClipFact> toasterClips(std::vector<ClipFact> own, size_t loseFrames = 54)
 {
@@ -78,8 +84,8 @@ TEST(RobotClips, Toasters)
         expectShowings(robot, {{"lose", "1", "1-16"}, {"lose", "3-5", "3-54"}, {"lose_scrap", "2", "40-54"}});
         expectFades(robot, {{"lose", "2 4", 40, {1, 0.93}},
                             {"lose", "2 4", 54, {0.09}},
-                            {"lose", "5", 40, {1, 0.94}},
-                            {"lose", "5", 54, {0.2}},
+                            {"lose", "5", 40, kSliceFade},
+                            {"lose_scrap", "6", 40, kSliceFade},
                             {"lose_scrap", "2 4", 54, {1}}});
     }
 }
@@ -287,6 +293,26 @@ TEST(RobotClips, PirateIron)
     expectShowings(
         robot, {{"atk1_end", "1-2", "1-11"}, {"hit", "1", "3-14"}, {"lose", "3", "1-14"}, {"lose", "1 2 8", "3-50"}});
     expectFades(robot, {{"lose", "1 2 4-8", 36, kWreckFade}, {"lose_scrap", "5 7", 50, {1}}});
+}
+
+TEST(RobotClips, BoxerToasterMovesAsTheChiefDoes)
+{
+    expectFramesOf("vasktracker7b", "vasktracker3", {"walk", "atk1_begin", "atk1_end", "hit"});
+    // The standing pose, then the two crouches of the hop, each held for a frame.
+    for (const char* robot : {"vasktracker3", "vasktracker7b"})
+        expectPlacements(robot, {
+                                    {"walk:1", 1, 4.35, -11.15, 1.035, 1, 0},
+                                    {"walk:1", 2, 3.6, -36.45, 1, 1, 0},
+                                    {"walk:4", 1, 4.35, -11.15},
+                                    {"walk:4", 2, 3.6, -32.75},
+                                    {"walk:6", 1, 4.35, -11.15},
+                                    {"walk:6", 2, 3.6, -32.05},
+                                    {.at = "walk:3", .layer = 1, .xScale = 1.293, .within = 0.5},
+                                    {.at = "walk:3", .layer = 2, .xScale = 1.188, .yScale = 0.842, .within = 0.5},
+                                    {.at = "walk:5", .layer = 1, .xScale = 1.372, .within = 0.5},
+                                    {.at = "walk:5", .layer = 2, .xScale = 1.25, .yScale = 0.813, .within = 0.5},
+                                    {.at = "hit:9", .layer = 2, .xScale = 1.106, .within = 0.05},
+                                });
 }
 
 TEST(RobotClips, BoxerToaster)
