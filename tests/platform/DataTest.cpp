@@ -20,6 +20,22 @@ TEST(Xml, ErrorsNameTheFileTheLineAndTheAttribute)
     EXPECT_THAT([] { XmlNode::parse("<a>\n<b></a>", "f.xml"); }, ThrowsMessage<SetupError>(HasSubstr("f.xml:2")));
 }
 
+TEST(Xml, RefusesElementsNestedWithoutEnd)
+{
+    const auto nested = [](int depth) {
+        std::string opening;
+        std::string closing;
+        for (int level = 0; level < depth; ++level) {
+            opening += "<a>";
+            closing += "</a>";
+        }
+        return opening + closing;
+    };
+    EXPECT_NO_THROW(XmlNode::parse(nested(64), "f.xml"));
+    EXPECT_THAT([&] { XmlNode::parse(nested(100'000), "f.xml"); },
+                ThrowsMessage<SetupError>(HasSubstr("f.xml:1: elements nested deeper than 64")));
+}
+
 TEST(Json, RefusesWhatIsMalformedOrNestedWithoutEnd)
 {
     EXPECT_THROW(Json::parse("{"), JsonError);
