@@ -75,7 +75,7 @@ void checkVersion(Kit& kit, const Owner& owner, std::function<void()> onNewer)
     Log& log = kit.platform.log;
     const HttpRequest request{.url = domain + "/mobile/shop.xml",
                               .onProgress = [&log](const HttpProgress& progress) { log.print(describe(progress)); }};
-    log.print("TRYING TO LOAD SHOP XML : " + request.url);
+    log.print("TRYING TO LOAD SHOP XML : " + withCredentialsMasked(request.url));
     kit.platform.backend.http().request(owner, request,
                                         [&kit, onNewer = std::move(onNewer)](const HttpResponse& response) {
                                             if (announcesNewerVersion(kit, response))
