@@ -27,6 +27,25 @@ TEST_F(Screens, TextsAndPicturesFallBackToEnglish)
     EXPECT_EQ(core.newLImageRect(stage, "logo")->width(), 6);
 }
 
+TEST_F(Screens, TextsWriteNumbersInPlainDecimals)
+{
+    writeFile("strings_en.i18n", R"({"n": "={0}"})");
+    core.i18n.setLang("en");
+    const std::pair<std::string, std::string> cases[] = {
+        {core.i18n.getString("n", 0.1 + 0.2), "=0.3"},
+        {core.i18n.getString("n", 2.5), "=2.5"},
+        {core.i18n.getString("n", 200.0), "=200"},
+        {core.i18n.getString("n", 0.1F), "=0.1"},
+        {core.i18n.getString("n", 1e20), "=100000000000000000000"},
+        {core.i18n.getString("n", 1e-7), "=0.0000001"},
+        {core.i18n.getString("n", -0.0), "=0"},
+        {core.i18n.getString("n", -1.25), "=-1.25"},
+        {core.i18n.getString("n", 1500), "=1500"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(text, expected);
+}
+
 TEST(ScalingInfo, ReportsLeftoverRoomUnlessTheScaleIsWhole)
 {
     EXPECT_EQ(set_resize_info({2048, 1536}, {1024, 670}).gap(), Vector2D{});
