@@ -3,7 +3,10 @@
 #include "bake/Files.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
+
+#include <regex>
 
 namespace vb::bake {
 namespace {
@@ -36,7 +39,30 @@ Json parseTexts(const std::string& path, const std::string& text, std::map<std::
     }
 }
 
+/// Every language must fill the same placeholders as English: one that is missing drops a value, and one that is
+/// not English's shows as it stands.
+void checkPlaceholders(const std::string& id, const Json& text, const Place& place)
+{
+    const auto listed = [](const std::set<std::string>& placeholders) {
+        return placeholders.empty() ? "none" : fmt::format("{}", fmt::join(placeholders, " "));
+    };
+    const auto english = placeholdersIn(text["en"].get<std::string>());
+    for (const std::string& language : kLanguages)
+        if (const auto translated = placeholdersIn(text[language].get<std::string>()); translated != english)
+            throw BakeError(place, fmt::format("\"{}\" has the placeholders {} in \"{}\" but {} in \"en\"", id,
+                                               listed(translated), language, listed(english)));
+}
+
 } // namespace
+
+std::set<std::string> placeholdersIn(std::string_view text)
+{
+    static const std::regex kPlaceholder(R"(\{[0-9]+\})");
+    std::set<std::string> found;
+    for (std::cregex_iterator match(text.data(), text.data() + text.size(), kPlaceholder), end; match != end; ++match)
+        found.insert(match->str());
+    return found;
+}
 
 std::vector<Output> bakeStrings(const Words& paths, Sources& sources)
 {
@@ -45,14 +71,18 @@ std::vector<Output> bakeStrings(const Words& paths, Sources& sources)
     for (const std::string& path : paths)
         texts.update(parseTexts(path, sources.read(path), places));
 
+    for (const auto& [id, text] : texts.items()) {
+        for (const std::string& language : kLanguages)
+            if (!text.contains(language) || !text[language].is_string())
+                throw BakeError(places[id], fmt::format("\"{}\" has no text for \"{}\"", id, language));
+        checkPlaceholders(id, text, places[id]);
+    }
+
     std::vector<Output> outputs;
     for (const std::string& language : kLanguages) {
         Json table = Json::object();
-        for (const auto& [id, text] : texts.items()) {
-            if (!text.contains(language) || !text[language].is_string())
-                throw BakeError(places[id], fmt::format("\"{}\" has no text for \"{}\"", id, language));
+        for (const auto& [id, text] : texts.items())
             table[id] = text[language];
-        }
         outputs.push_back({fmt::format("strings_{}.i18n", language), table.dump(0) + '\n'});
     }
     return outputs;
