@@ -52,7 +52,7 @@ void I18N::merge(const std::string& language)
         const Json table = Json::parse(*file);
         auto merged = m_strings;
         for (const auto& [id, text] : table.object())
-            merged[id] = text.text();
+            merged[id] = table.text(id);
         m_strings = std::move(merged);
         m_usedLangage = language;
     } catch (const JsonError& error) {

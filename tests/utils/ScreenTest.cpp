@@ -13,12 +13,12 @@ TEST_F(Screens, TextsAndPicturesFallBackToEnglish)
 {
     writeFile("strings_en.i18n", R"({"hello": "Hello", "price": "{0} costs {1}, {0}!"})");
     writeFile("strings_fr.i18n", R"({"hello": "Salut"})");
-    writeFile("strings_es.i18n", R"(["not", "a", "table"])");
+    writeFile("strings_es.i18n", R"({"hello": "Hola", "price": 200})");
     writeHalfPicture("logo_en.png", 6, 2);
 
     EXPECT_EQ(core.i18n.setLang("de"), "en");
     EXPECT_EQ(core.i18n.setLang("es"), "en");
-    EXPECT_TRUE(backend.log().said("strings_es.i18n"));
+    EXPECT_TRUE(backend.log().said("ERROR : strings_es.i18n: \"price\": a text was expected"));
     EXPECT_EQ(core.i18n.setLang("FR_ca"), "fr");
     EXPECT_EQ(core.i18n.getString("hello"), "Salut");
     EXPECT_EQ(core.i18n.getString("price", "Wool", 200.0), "Wool costs 200, Wool!");

@@ -65,6 +65,8 @@ Number parseNumber(const XmlNode& node, std::string_view attribute, const char* 
     const char* const end = text.data() + text.size();
     Number value{};
     const auto result = std::from_chars(text.data(), end, value);
+    if (result.ec == std::errc::result_out_of_range && result.ptr == end)
+        node.fail(attribute, fmt::format("\"{}\" is out of range", text));
     if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(value))
         node.fail(attribute, fmt::format("\"{}\" is not {}", text, kind));
     return value;
