@@ -28,12 +28,13 @@ std::vector<unsigned> numbersOf(std::string_view version)
     return numbers;
 }
 
-std::string versionIn(const std::string& answer)
+std::string versionIn(const std::string& answer, Log& log)
 {
     try {
         const XmlNode root = XmlNode::parse(answer, "shop.xml");
         return root.name() == "main" ? root.text("available_version", "") : "";
-    } catch (const SetupError&) {
+    } catch (const SetupError& error) {
+        log.print(fmt::format("ERROR : {}", error.what()));
         return "";
     }
 }
@@ -57,7 +58,7 @@ bool announcesNewerVersion(Kit& kit, const HttpResponse& response)
     }
     log.print(fmt::format("Download complete, total bytes transferred: {}", response.body.size()));
     return response.status == kHttpOk &&
-           isNewerVersion(versionIn(response.body), kit.data.dataAccessor.getGameConfig().available_version);
+           isNewerVersion(versionIn(response.body, log), kit.data.dataAccessor.getGameConfig().available_version);
 }
 
 } // namespace

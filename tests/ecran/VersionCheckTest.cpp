@@ -88,6 +88,7 @@ TEST_F(VersionCheck, NoOtherAnswerShowsAnAlert)
         EXPECT_TRUE(run->backend.log().said("Download complete")) << body;
         EXPECT_FALSE(showsAlert()) << body;
     }
+    EXPECT_TRUE(run->backend.log().said("ERROR : shop.xml:1: elements nested deeper than 64"));
 
     const std::string closedAddress = test::LocalServer().address;
     launch(closedAddress);
