@@ -6,8 +6,6 @@
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
-#include <regex>
-
 namespace vb::bake {
 namespace {
 
@@ -57,10 +55,12 @@ void checkPlaceholders(const std::string& id, const Json& text, const Place& pla
 
 std::set<std::string> placeholdersIn(std::string_view text)
 {
-    static const std::regex kPlaceholder(R"(\{[0-9]+\})");
     std::set<std::string> found;
-    for (std::cregex_iterator match(text.data(), text.data() + text.size(), kPlaceholder), end; match != end; ++match)
-        found.insert(match->str());
+    for (auto open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+        const auto close = text.find_first_not_of("0123456789", open + 1);
+        if (close != std::string_view::npos && close > open + 1 && text[close] == '}')
+            found.emplace(text.substr(open, close - open + 1));
+    }
     return found;
 }
 
