@@ -1,20 +1,32 @@
 #!/usr/bin/env bash
-# Plays the real program in a real window with real input. Run it under xvfb-run: window.sh PROGRAM
+# Plays the real program in a real window with real input. Run it under xvfb-run: window.sh PROGRAM SERVER
+# SERVER is the web server of the tests, which prints each request that it answers.
 set -euo pipefail
 program=$1
+serve=$2
 documents=$(mktemp -d)
 game=
-trap '[[ -z $game ]] || kill "$game" 2>/dev/null; rm -rf "$documents"' EXIT
+server=
+clean_up() {
+    local process
+    for process in $game $server; do kill "$process" 2>/dev/null || true; done
+    rm -rf "$documents"
+}
+trap clean_up EXIT
 export SDL_AUDIODRIVER=dummy
 unset WAYLAND_DISPLAY
 
 # The analytics file is how this script learns what the game is doing.
-echo '{"analytics_key": "test"}' >"$documents/settings.json"
+settings() { echo "{\"analytics_key\": \"test\"$1}" >"$documents/settings.json"; }
+settings ""
+
+top_windows() { xdotool search --onlyvisible --maxdepth 1 "" 2>/dev/null | sort || true; }
 
 launch() {
-    "$program" --data-dir "$documents" --lang en >/dev/null &
+    "${1:-$program}" --data-dir "$documents" --lang en >/dev/null 2>"$documents/stderr" &
     game=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name VaskBimbles)
+    windows_before=$(top_windows)
 }
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1 sleep 0.3; }
@@ -32,6 +44,35 @@ insist() {
 
 close() { kill -TERM "$game" && wait "$game"; }
 
+# Answers every request with FILE, or with a success, and notes the requests in $documents/requests.
+start_server() {
+    "$serve" "$@" >"$documents/requests" &
+    server=$!
+    timeout 10 bash -c "until [[ -s '$documents/requests' ]]; do sleep 0.1; done"
+    settings ", \"server\": \"$(head -1 "$documents/requests")\""
+}
+stop_server() {
+    kill "$server" && wait "$server" || true
+    server=
+    settings ""
+}
+asked() { grep -qs "$1" "$documents/requests"; }
+
+# A message box has no name: it is the window that was not there at the launch. Return presses its button.
+close_box() {
+    local box
+    box=$(comm -13 <(echo "$windows_before") <(top_windows) | head -1)
+    [[ -n $box ]] && xdotool windowfocus "$box" key Return sleep 0.3 && exited
+}
+exited() { ! kill -0 "$game" 2>/dev/null; }
+boxed_and_failed() {
+    insist pause close_box
+    local status=0
+    wait "$game" || status=$?
+    game=
+    ((status != 0))
+}
+
 # Only the first launch shows the intro, which is long.
 launched() { grep -qs startApp "$documents/analytics.jsonl"; }
 pause() { sleep 0.3; }
@@ -40,17 +81,54 @@ insist pause launched
 close
 
 # The window is shrunk to three quarters, with margins of 100 at the sides: the logo, then the map's first level.
+# The server's answer to the version check, nested 60,000 deep, must leave the home screen running.
 press_play() { click 484 190 && click 278 272; }
 level_started() { grep -qs startLevel "$documents/analytics.jsonl"; }
+nested="$documents/shop.xml"
+{
+    echo '<main available_version="99">'
+    for _ in {1..60000}; do echo -n '<a>'; done
+    for _ in {1..60000}; do echo -n '</a>'; done
+    echo '</main>'
+} >"$nested"
+start_server "$nested"
 launch
 xdotool windowsize --sync "$window" 968 576
+version_asked() { asked "GET /mobile/shop.xml"; }
+insist pause version_asked
 insist press_play level_started
 close
+stop_server
 
 # On the home screen, Escape asks whether to quit.
 confirm_quit() { xdotool windowfocus "$window" key Escape sleep 0.3 && click 615 574; }
-exited() { ! kill -0 "$game" 2>/dev/null; }
 launch
 insist confirm_quit exited
 wait "$game"
 game=
+
+# A damaged copy of the game, which lacks the first level: opening it reports the crash to the server and to the
+# analytics, and shows the error in a box before the game ends.
+copy="$documents/copy"
+mkdir "$copy"
+cp "$program" "$copy/"
+cp -r --symbolic-link "$(readlink -f "$(dirname "$program")/assets")" "$copy/assets"
+rm "$copy/assets/xml/level_1-1.xml"
+start_server
+launch "$copy/$(basename "$program")"
+xdotool windowsize --sync "$window" 968 576
+crashed() { grep -qs '"crash".*level_1-1.xml: cannot be read' "$documents/analytics.jsonl"; }
+reported() { asked "POST /json/mobile/LogError charset=iso&msg=.*level_1-1.xml%3A%20cannot%20be%20read"; }
+insist press_play crashed
+insist pause reported
+boxed_and_failed
+grep -q "level_1-1.xml: cannot be read" "$documents/stderr"
+stop_server
+
+# A refusal at start-up is shown in a box too.
+echo '{"server": 5}' >"$documents/settings.json"
+windows_before=$(top_windows)
+"$program" --data-dir "$documents" >/dev/null 2>"$documents/stderr" &
+game=$!
+boxed_and_failed
+grep -qx 'vaskbimbles: .*settings.json: "server" must be a text' "$documents/stderr"

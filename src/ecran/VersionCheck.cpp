@@ -28,12 +28,13 @@ std::vector<unsigned> numbersOf(std::string_view version)
     return numbers;
 }
 
-std::string versionIn(const std::string& answer)
+std::string versionIn(const std::string& answer, Log& log)
 {
     try {
         const XmlNode root = XmlNode::parse(answer, "shop.xml");
         return root.name() == "main" ? root.text("available_version", "") : "";
-    } catch (const SetupError&) {
+    } catch (const SetupError& error) {
+        log.print(fmt::format("ERROR : {}", error.what()));
         return "";
     }
 }
@@ -57,7 +58,7 @@ bool announcesNewerVersion(Kit& kit, const HttpResponse& response)
     }
     log.print(fmt::format("Download complete, total bytes transferred: {}", response.body.size()));
     return response.status == kHttpOk &&
-           isNewerVersion(versionIn(response.body), kit.data.dataAccessor.getGameConfig().available_version);
+           isNewerVersion(versionIn(response.body, log), kit.data.dataAccessor.getGameConfig().available_version);
 }
 
 } // namespace
@@ -75,7 +76,7 @@ void checkVersion(Kit& kit, const Owner& owner, std::function<void()> onNewer)
     Log& log = kit.platform.log;
     const HttpRequest request{.url = domain + "/mobile/shop.xml",
                               .onProgress = [&log](const HttpProgress& progress) { log.print(describe(progress)); }};
-    log.print("TRYING TO LOAD SHOP XML : " + request.url);
+    log.print("TRYING TO LOAD SHOP XML : " + withCredentialsMasked(request.url));
     kit.platform.backend.http().request(owner, request,
                                         [&kit, onNewer = std::move(onNewer)](const HttpResponse& response) {
                                             if (announcesNewerVersion(kit, response))

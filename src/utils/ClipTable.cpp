@@ -2,6 +2,8 @@
 
 #include "platform/data/Json.h"
 
+#include <fmt/core.h>
+
 namespace vb {
 namespace {
 
@@ -18,21 +20,34 @@ LayerState readLayer(const Json& baked)
     return {true, static_cast<std::uint16_t>(at(0)), at(1), at(2), at(3), at(4), at(5), at(6), {at(7), at(8)}};
 }
 
+/// What goes wrong within a part of the file says which part.
+template <class Read>
+auto within(const std::string& part, Read read)
+{
+    try {
+        return read();
+    } catch (const JsonError& error) {
+        throw JsonError(fmt::format("{}: {}", part, error.what()));
+    }
+}
+
 } // namespace
 
-ClipRecord::ClipRecord(const Json& baked) : m_nbLayer(static_cast<std::size_t>(baked["nbLayer"].number()))
+ClipRecord::ClipRecord(const Json& baked) : m_nbLayer(static_cast<std::size_t>(baked.number("nbLayer")))
 {
-    if (m_nbLayer > 0 && baked["sheet"].array().size() != 1)
+    if (m_nbLayer > 0 && baked.array("sheet").size() != 1)
         throw JsonError("a clip with layers needs one sheet");
     if (m_nbLayer > 0)
-        m_sheet = baked["sheet"].array().front().text();
+        m_sheet = within("\"sheet\"", [&] { return baked.array("sheet").front().text(); });
 
-    for (const Json& layers : baked["frames"].array()) {
-        if (layers.array().size() != m_nbLayer)
-            throw JsonError("every frame must list every layer");
-        for (const Json& layer : layers.array())
-            m_picturesNeeded =
-                std::max<std::size_t>(m_picturesNeeded, m_states.emplace_back(readLayer(layer)).frame + 1);
+    for (const Json& layers : baked.array("frames")) {
+        within(fmt::format("frame {}", m_steps.size() + 1), [&] {
+            if (layers.array().size() != m_nbLayer)
+                throw JsonError("every frame must list every layer");
+            for (const Json& layer : layers.array())
+                m_picturesNeeded =
+                    std::max<std::size_t>(m_picturesNeeded, m_states.emplace_back(readLayer(layer)).frame + 1);
+        });
         m_steps.emplace_back();
     }
     if (m_steps.empty())
@@ -56,7 +71,7 @@ ClipTable readClipTable(const Json& baked)
 {
     ClipTable table;
     for (const auto& [name, clip] : baked.object())
-        table.emplace(name, ClipRecord(clip));
+        table.emplace(name, within("clip " + name, [&] { return ClipRecord(clip); }));
     if (table.empty())
         throw JsonError("a character needs a clip");
     return table;

@@ -4,8 +4,23 @@
 #include "platform/data/Json.h"
 
 #include <cctype>
+#include <cmath>
 
 namespace vb {
+
+std::string plainDecimal(double value, int significantDigits)
+{
+    if (!std::isfinite(value) || value == 0)
+        return fmt::format("{}", std::abs(value) == 0 ? 0.0 : value);
+    const int wholeDigits = static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1;
+    std::string text = fmt::format("{:.{}f}", value, std::max(0, significantDigits - wholeDigits));
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
 
 I18N::I18N(std::filesystem::path resources, Log& log, std::string_view language)
     : m_resources(std::move(resources)), m_log(log)
@@ -37,7 +52,7 @@ void I18N::merge(const std::string& language)
         const Json table = Json::parse(*file);
         auto merged = m_strings;
         for (const auto& [id, text] : table.object())
-            merged[id] = text.text();
+            merged[id] = table.text(id);
         m_strings = std::move(merged);
         m_usedLangage = language;
     } catch (const JsonError& error) {

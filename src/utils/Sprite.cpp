@@ -84,7 +84,8 @@ void Sprite::setAnim(std::string_view clip)
 
     const auto sheet = m_animD->sheet().empty() ? nullptr : m_manager.get(m_animD->sheet());
     if (sheet && sheet->frames.size() < m_animD->picturesNeeded())
-        throw SetupError(fmt::format("sheet {} lacks pictures of clip {}", m_animD->sheet(), anim()));
+        throw SetupError(fmt::format("sheet/{}.json has no picture {}, which clip {} of char/{}.json shows",
+                                     m_animD->sheet(), m_animD->picturesNeeded() - 1, anim(), m_perso));
     while (m_layers.size() < m_animD->nbLayer())
         m_layers.push_back(&add<SheetSprite>());
     for (SheetSprite* layer : m_layers) {

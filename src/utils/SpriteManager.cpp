@@ -4,34 +4,47 @@
 #include "platform/display/ImageSheet.h"
 #include "platform/display/Textures.h"
 
+#include <fmt/core.h>
+
 namespace vb {
 namespace {
 
-float numberOf(const Json& value)
+float numberOf(const Json& object, std::string_view name)
 {
-    return static_cast<float>(value.number());
+    return static_cast<float>(object.number(name));
+}
+
+Vector2D anchorOf(const Json& offset)
+{
+    const Json::Array& point = offset.array();
+    if (point.size() != 2)
+        throw JsonError("an anchor needs 2 numbers");
+    return {static_cast<float>(point[0].number()), static_cast<float>(point[1].number())};
 }
 
 /// Places each trimmed picture so that its anchor falls on the origin of the layer that shows it.
 std::vector<ImageSheet::Frame> readFrames(const Json& description)
 {
-    const Json::Array& sheetInfo = description["frames"].array();
-    const Json::Array& sheetOffsets = description["offsets"].array();
+    const Json::Array& sheetInfo = description.array("frames");
+    const Json::Array& sheetOffsets = description.array("offsets");
     if (sheetOffsets.size() != sheetInfo.size())
         throw JsonError("every frame needs an anchor");
-    const auto toFractions = Transform::scaling(1 / numberOf(description["sheetContentWidth"]),
-                                                1 / numberOf(description["sheetContentHeight"]));
+    const auto toFractions = Transform::scaling(1 / numberOf(description, "sheetContentWidth"),
+                                                1 / numberOf(description, "sheetContentHeight"));
 
     std::vector<ImageSheet::Frame> frames;
     for (const Json& frame : sheetInfo) {
-        const Json::Array& offset = sheetOffsets[frames.size()].array();
-        const Vector2D anchor{numberOf(offset.at(0)), numberOf(offset.at(1))};
-        const Vector2D inAtlas{numberOf(frame["x"]), numberOf(frame["y"])};
-        const Vector2D inUntrimmed{numberOf(frame["sourceX"]), numberOf(frame["sourceY"])};
-        const Size size{numberOf(frame["width"]), numberOf(frame["height"])};
-        const float scale = numberOf(frame["scale"]); // Not every picture is stored at the size it shows.
-        frames.push_back(
-            {toFractions(Bounds::from(inAtlas, size)), Bounds::from((inUntrimmed - anchor) * scale, size * scale)});
+        try {
+            const Vector2D anchor = anchorOf(sheetOffsets[frames.size()]);
+            const Vector2D inAtlas{numberOf(frame, "x"), numberOf(frame, "y")};
+            const Vector2D inUntrimmed{numberOf(frame, "sourceX"), numberOf(frame, "sourceY")};
+            const Size size{numberOf(frame, "width"), numberOf(frame, "height")};
+            const float scale = numberOf(frame, "scale"); // Not every picture is stored at the size it shows.
+            frames.push_back(
+                {toFractions(Bounds::from(inAtlas, size)), Bounds::from((inUntrimmed - anchor) * scale, size * scale)});
+        } catch (const JsonError& error) {
+            throw JsonError(fmt::format("picture {}: {}", frames.size(), error.what()));
+        }
     }
     return frames;
 }

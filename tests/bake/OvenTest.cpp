@@ -186,6 +186,10 @@ TEST_F(OvenTest, MergesTextsAndChecksData)
     expectMistake("strings/b.json:2: \"yes\" is already in strings/a.json:1");
     write("strings/b.json", R"({"no": {"en": "No", "fr": "Non"}})");
     expectMistake("\"no\" has no text for \"es\"");
+    write("strings/b.json", R"({"left": {"en": "{0} of {1}, {0}", "fr": "{0} sur {1}", "es": "{0} de {2}"}})");
+    expectMistake("strings/b.json:1: \"left\" has the placeholders {0} {2} in \"es\" but {0} {1} in \"en\"");
+    write("strings/b.json", R"({"left": {"en": "{0} left", "fr": "restants", "es": "{0}"}})");
+    expectMistake("\"left\" has the placeholders none in \"fr\" but {0} in \"en\"");
     write("xml/items.xml", "<items>\n<item>\n</items>");
     expectMistake("xml/items.xml:3: malformed XML");
 }

@@ -1,3 +1,4 @@
+#include "bake/Strings.h"
 #include "level/LevelDescription.h"
 #include "platform/data/Json.h"
 #include "platform/data/Xml.h"
@@ -59,8 +60,7 @@ TEST_F(BakedContent, EveryTextIsInEveryLanguageWithTheSamePlaceholders)
         for (const auto& [id, text] : english.object()) {
             const std::string translated = game.core.i18n.getString(id);
             EXPECT_EQ(translated, table[id].text());
-            EXPECT_EQ(std::ranges::count(translated, '{'), std::ranges::count(text.text(), '{'))
-                << language << ' ' << id;
+            EXPECT_EQ(bake::placeholdersIn(translated), bake::placeholdersIn(text.text())) << language << ' ' << id;
         }
     }
 }

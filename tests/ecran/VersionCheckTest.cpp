@@ -74,11 +74,13 @@ TEST_F(VersionCheck, ANewerVersionIsAnnouncedForEightSecondsAndAskedForOnceARun)
 
 TEST_F(VersionCheck, NoOtherAnswerShowsAnAlert)
 {
-    const std::pair<const char*, int> replies[] = {{R"(<main available_version="1.0"/>)", 200},
-                                                   {kNewer, 404},
-                                                   {"<main/>", 200},
-                                                   {R"(<html available_version="99"/>)", 200},
-                                                   {"<not xml", 200}};
+    std::string nested = R"(<main available_version="99.1">)";
+    for (const char* tag : {"<a>", "</a>"})
+        for (int depth = 0; depth < 60'000; ++depth)
+            nested += tag;
+    const std::pair<std::string, int> replies[] = {
+        {R"(<main available_version="1.0"/>)", 200}, {kNewer, 404},     {"<main/>", 200},
+        {R"(<html available_version="99"/>)", 200},  {"<not xml", 200}, {nested + "</main>", 200}};
     for (const auto& [body, status] : replies) {
         server.setReply(body, status);
         launch(server.address);
@@ -86,12 +88,33 @@ TEST_F(VersionCheck, NoOtherAnswerShowsAnAlert)
         EXPECT_TRUE(run->backend.log().said("Download complete")) << body;
         EXPECT_FALSE(showsAlert()) << body;
     }
+    EXPECT_TRUE(run->backend.log().said("ERROR : shop.xml:1: elements nested deeper than 64"));
 
     const std::string closedAddress = test::LocalServer().address;
     launch(closedAddress);
     awaitAnswer();
     EXPECT_TRUE(run->backend.log().said("Network error"));
     EXPECT_FALSE(showsAlert());
+}
+
+TEST_F(VersionCheck, TheAddressIsPrintedWithoutItsCredentials)
+{
+    server.setReply(kNewer);
+    const std::string hostAndPort = server.address.substr(std::string_view("http://").size());
+    launch("http://player:secret@" + hostAndPort);
+    awaitAnswer();
+    EXPECT_TRUE(run->backend.log().said("TRYING TO LOAD SHOP XML : http://***@" + hostAndPort + "/mobile/shop.xml"));
+    EXPECT_FALSE(run->backend.log().said("secret"));
+    EXPECT_THAT(server.requests(), ElementsAre("GET /mobile/shop.xml "));
+
+    const std::pair<const char*, const char*> addresses[] = {
+        {"https://a.test:8080/x", "https://a.test:8080/x"},
+        {"https://me@a.test/x", "https://***@a.test/x"},
+        {"http://me:p@ss@a.test?to=b@c", "http://***@a.test?to=b@c"},
+        {"http://a.test/mail@home", "http://a.test/mail@home"},
+    };
+    for (const auto& [address, printed] : addresses)
+        EXPECT_EQ(withCredentialsMasked(address), printed);
 }
 
 TEST_F(VersionCheck, AnAnswerThatComesWhileTheHomeScreenSlidesAwayIsDropped)

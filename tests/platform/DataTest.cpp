@@ -12,12 +12,29 @@ using testing::ThrowsMessage;
 
 TEST(Xml, ErrorsNameTheFileTheLineAndTheAttribute)
 {
-    const XmlNode root = XmlNode::parse("<a>\n<b n='2'/>\n<b n='2x'/>\n</a>", "f.xml");
+    const XmlNode root = XmlNode::parse("<a>\n<b n='2'/>\n<b n='2x' k='99999999999'/>\n</a>", "f.xml");
     const XmlNode& second = root.children("b").at(1);
     EXPECT_EQ(root.child("b").integer("n"), 2);
     EXPECT_THAT([&] { second.number("n"); }, ThrowsMessage<SetupError>(HasSubstr("f.xml:3: <b> attribute n")));
+    EXPECT_THAT([&] { second.integer("k"); }, ThrowsMessage<SetupError>(HasSubstr("\"99999999999\" is out of range")));
     EXPECT_THAT([&] { second.text("m"); }, ThrowsMessage<SetupError>(HasSubstr("attribute m: is missing")));
     EXPECT_THAT([] { XmlNode::parse("<a>\n<b></a>", "f.xml"); }, ThrowsMessage<SetupError>(HasSubstr("f.xml:2")));
+}
+
+TEST(Xml, RefusesElementsNestedWithoutEnd)
+{
+    const auto nested = [](int depth) {
+        std::string opening;
+        std::string closing;
+        for (int level = 0; level < depth; ++level) {
+            opening += "<a>";
+            closing += "</a>";
+        }
+        return opening + closing;
+    };
+    EXPECT_NO_THROW(XmlNode::parse(nested(64), "f.xml"));
+    EXPECT_THAT([&] { XmlNode::parse(nested(100'000), "f.xml"); },
+                ThrowsMessage<SetupError>(HasSubstr("f.xml:1: elements nested deeper than 64")));
 }
 
 TEST(Json, RefusesWhatIsMalformedOrNestedWithoutEnd)

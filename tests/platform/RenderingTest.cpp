@@ -120,5 +120,36 @@ TEST_F(Rendering, AMissingPictureFailsWithoutAWindow)
     EXPECT_THROW(stage.addImage("nowhere.png"), std::runtime_error);
 }
 
+/// The CRC-32 that closes a PNG chunk.
+std::uint32_t checksumOf(std::string_view bytes)
+{
+    std::uint32_t crc = 0xffffffff;
+    for (const unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+TEST_F(Rendering, APictureLargerThanAnyOfTheGameIsRefusedByName)
+{
+    // A well-formed picture whose header claims 60000 x 60000 pixels, 14 GB once decoded.
+    writeHalfPicture("huge.png", 8, 8);
+    std::string png = *readFile(platform.directories.resources / "huge.png");
+    constexpr std::size_t kHeader = 12;
+    constexpr std::size_t kHeaderLength = 17;
+    for (const std::size_t at : {16, 20})
+        png.replace(at, 4, std::string{'\0', '\0', '\xea', '\x60'});
+    const std::uint32_t crc = checksumOf(std::string_view(png).substr(kHeader, kHeaderLength));
+    png.replace(kHeader + kHeaderLength, 4, std::string{char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)});
+    writeFile("huge.png", png);
+
+    backend.log().failsOnMissingPicture = false;
+    stage.addImage("huge.png");
+    EXPECT_NO_THROW(screenshot());
+    EXPECT_TRUE(backend.log().said("ERROR : huge.png is 60000 x 60000 pixels, larger than any picture of the game"));
+}
+
 } // namespace
 } // namespace vb

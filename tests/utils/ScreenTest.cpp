@@ -13,18 +13,37 @@ TEST_F(Screens, TextsAndPicturesFallBackToEnglish)
 {
     writeFile("strings_en.i18n", R"({"hello": "Hello", "price": "{0} costs {1}, {0}!"})");
     writeFile("strings_fr.i18n", R"({"hello": "Salut"})");
-    writeFile("strings_es.i18n", R"(["not", "a", "table"])");
+    writeFile("strings_es.i18n", R"({"hello": "Hola", "price": 200})");
     writeHalfPicture("logo_en.png", 6, 2);
 
     EXPECT_EQ(core.i18n.setLang("de"), "en");
     EXPECT_EQ(core.i18n.setLang("es"), "en");
-    EXPECT_TRUE(backend.log().said("strings_es.i18n"));
+    EXPECT_TRUE(backend.log().said("ERROR : strings_es.i18n: \"price\": a text was expected"));
     EXPECT_EQ(core.i18n.setLang("FR_ca"), "fr");
     EXPECT_EQ(core.i18n.getString("hello"), "Salut");
     EXPECT_EQ(core.i18n.getString("price", "Wool", 200.0), "Wool costs 200, Wool!");
     EXPECT_EQ(core.i18n.getString("price", "{0}"), "{0} costs {1}, {0}!");
     EXPECT_EQ(core.i18n.getString("other"), "!!MISSING!!");
     EXPECT_EQ(core.newLImageRect(stage, "logo")->width(), 6);
+}
+
+TEST_F(Screens, TextsWriteNumbersInPlainDecimals)
+{
+    writeFile("strings_en.i18n", R"({"n": "={0}"})");
+    core.i18n.setLang("en");
+    const std::pair<std::string, std::string> cases[] = {
+        {core.i18n.getString("n", 0.1 + 0.2), "=0.3"},
+        {core.i18n.getString("n", 2.5), "=2.5"},
+        {core.i18n.getString("n", 200.0), "=200"},
+        {core.i18n.getString("n", 0.1F), "=0.1"},
+        {core.i18n.getString("n", 1e20), "=100000000000000000000"},
+        {core.i18n.getString("n", 1e-7), "=0.0000001"},
+        {core.i18n.getString("n", -0.0), "=0"},
+        {core.i18n.getString("n", -1.25), "=-1.25"},
+        {core.i18n.getString("n", 1500), "=1500"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(text, expected);
 }
 
 TEST(ScalingInfo, ReportsLeftoverRoomUnlessTheScaleIsWhole)

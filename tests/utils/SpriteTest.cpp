@@ -54,5 +54,28 @@ TEST_F(Sprites, StandInForAMissingClipButNotAMissingCharacter)
     EXPECT_THROW(stage.add<Sprite>(core.spriteManager, "nobody", "idle"), SetupError);
 }
 
+TEST_F(Sprites, BrokenClipsAndSheetsNameTheirFileAndWhatIsWrong)
+{
+    writeFile("sheet/bad_main.json", R"({"sheetContentWidth": 8, "sheetContentHeight": 8, "offsets": [[1, 2]],
+        "frames": [{"x": 0, "y": 0, "width": 4, "height": 8, "sourceX": 3, "sourceY": 2}]})");
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("nbLayer": 1, "sheet": ["toy_main"], "frames": [[[3,0,0,1,1,0,1]]])",
+         "sheet/toy_main.json has no picture 3, which clip idle of char/broken.json shows"},
+        {R"("nbLayer": "1", "sheet": ["toy_main"], "frames": [[[0,0,0,1,1,0,1]]])",
+         "char/broken.json: clip idle: \"nbLayer\": a number was expected"},
+        {R"("nbLayer": 1, "frames": [[[0,0,0,1,1,0,1]]])", "char/broken.json: clip idle: \"sheet\" is missing"},
+        {R"("nbLayer": 1, "sheet": ["toy_main"], "frames": [[[0,0,0,1,1,0,1]], [[0,1,0]]])",
+         "char/broken.json: clip idle: frame 2: a layer needs 7 or 9 values"},
+        {R"("nbLayer": 1, "sheet": ["bad_main"], "frames": [[[0,0,0,1,1,0,1]]])",
+         "sheet/bad_main.json: picture 0: \"scale\" is missing"},
+    };
+    for (const auto& [clip, error] : cases) {
+        SpriteManager sprites(platform.directories.resources, platform.display.textures, core.scheduler, backend.log());
+        writeFile("char/broken.json", R"({"idle": {)" + clip + "}}");
+        EXPECT_THAT([&] { stage.add<Sprite>(sprites, "broken", "idle"); },
+                    testing::ThrowsMessage<SetupError>(testing::HasSubstr(error)));
+    }
+}
+
 } // namespace
 } // namespace vb

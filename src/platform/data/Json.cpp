@@ -63,6 +63,20 @@ const T& expect(const Json::Value& value, const char* kind)
     throw JsonError(fmt::format("{} was expected", kind));
 }
 
+template <class Read>
+decltype(auto) readMember(const Json& object, std::string_view name, Read read)
+{
+    const auto& members = object.object();
+    const auto member = members.find(name);
+    if (member == members.end())
+        throw JsonError(fmt::format("\"{}\" is missing", name));
+    try {
+        return read(member->second);
+    } catch (const JsonError& error) {
+        throw JsonError(fmt::format("\"{}\": {}", name, error.what()));
+    }
+}
+
 } // namespace
 
 Json Json::parse(std::string_view text)
@@ -118,6 +132,21 @@ const Json& Json::operator[](std::string_view name) const
         return kNull;
     const auto member = object().find(name);
     return member == object().end() ? kNull : member->second;
+}
+
+double Json::number(std::string_view name) const
+{
+    return readMember(*this, name, [](const Json& member) { return member.number(); });
+}
+
+const std::string& Json::text(std::string_view name) const
+{
+    return readMember(*this, name, [](const Json& member) -> const std::string& { return member.text(); });
+}
+
+const Json::Array& Json::array(std::string_view name) const
+{
+    return readMember(*this, name, [](const Json& member) -> const Array& { return member.array(); });
 }
 
 } // namespace vb

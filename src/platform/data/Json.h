@@ -49,6 +49,11 @@ public:
     /// The member of that name; null when this is no object or has none.
     const Json& operator[](std::string_view name) const;
 
+    /// The member of that name, which must be there and of that kind; the errors name it.
+    double number(std::string_view name) const;
+    const std::string& text(std::string_view name) const;
+    const Array& array(std::string_view name) const;
+
 private:
     Value m_value;
 };

@@ -9,6 +9,9 @@
 
 namespace vb {
 
+// Each level of elements is a frame of the copy, and an answer from the network may be any file at all.
+constexpr int kDeepestNesting = 64;
+
 /// Copies a parsed document into XmlNodes, counting lines as it goes.
 class XmlReader {
 public:
@@ -20,12 +23,15 @@ public:
         const auto result = document.load_buffer(m_text.data(), m_text.size());
         if (!result)
             throw SetupError(fmt::format("{}: {}", placeOf(result.offset), result.description()));
-        return convert(document.document_element());
+        return convert(document.document_element(), 1);
     }
 
 private:
-    XmlNode convert(const pugi::xml_node& element)
+    XmlNode convert(const pugi::xml_node& element, int depth)
     {
+        if (depth > kDeepestNesting)
+            throw SetupError(
+                fmt::format("{}: elements nested deeper than {}", placeOf(element.offset_debug()), kDeepestNesting));
         XmlNode node;
         node.m_name = element.name();
         node.m_place = placeOf(element.offset_debug());
@@ -33,7 +39,7 @@ private:
             node.m_attributes.emplace_back(attribute.name(), attribute.value());
         for (const auto& child : element.children())
             if (child.type() == pugi::node_element)
-                node.m_children.push_back(convert(child));
+                node.m_children.push_back(convert(child, depth + 1));
         return node;
     }
 
@@ -59,6 +65,8 @@ Number parseNumber(const XmlNode& node, std::string_view attribute, const char* 
     const char* const end = text.data() + text.size();
     Number value{};
     const auto result = std::from_chars(text.data(), end, value);
+    if (result.ec == std::errc::result_out_of_range && result.ptr == end)
+        node.fail(attribute, fmt::format("\"{}\" is out of range", text));
     if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(value))
         node.fail(attribute, fmt::format("\"{}\" is not {}", text, kind));
     return value;

@@ -1,10 +1,16 @@
 #include "platform/display/Textures.h"
 
+#include <fmt/core.h>
+
 #include <fstream>
 #include <optional>
 
 namespace vb {
 namespace {
+
+/// Twice the longest side of any picture of the game. The size comes from the file's header, and a larger one would
+/// be trusted with all the memory that its pixels ask for.
+constexpr float kLongestSide = 4096;
 
 std::uint32_t readBigEndian(std::istream& file, int bytes)
 {
@@ -67,6 +73,12 @@ std::shared_ptr<const Texture> Textures::load(const std::string& path)
     const auto size = readPictureSize(m_resources / path);
     if (!size) {
         m_log.print("ERROR : cannot load " + path);
+        m_log.missing(AssetKind::Picture, path);
+        return nullptr;
+    }
+    if (size->width > kLongestSide || size->height > kLongestSide) {
+        m_log.print(fmt::format("ERROR : {} is {} x {} pixels, larger than any picture of the game", path, size->width,
+                                size->height));
         m_log.missing(AssetKind::Picture, path);
         return nullptr;
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vb {
 
@@ -25,6 +26,9 @@ struct HttpResponse {
     int status = 0;
     std::string body;
 };
+
+/// The address with any user name and password in it replaced by "***", for printing.
+std::string withCredentialsMasked(std::string_view url);
 
 /// Web requests that never hold up a frame: answers are delivered by `poll`, on the game's one thread.
 class Http {

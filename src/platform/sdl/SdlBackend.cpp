@@ -29,6 +29,11 @@ std::vector<const Texture*> worthFetching(std::vector<const Texture*> files, con
 
 } // namespace
 
+void showErrorBox(const std::string& title, const std::string& text)
+{
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 double SdlBackend::RealClock::stopwatch() const
 {
     return Milliseconds(std::chrono::steady_clock::now() - m_launch).count();

@@ -17,6 +17,10 @@ namespace vb {
 class Renderer;
 struct Platform;
 
+/// Shows an error in a box of its own and waits until the player closes it. It needs no window, and does nothing where
+/// there is no display.
+void showErrorBox(const std::string& title, const std::string& text);
+
 /// The real window. The mouse or a finger makes touches, Escape is the back key, and minimising suspends the game.
 class SdlBackend : public Backend {
 public:

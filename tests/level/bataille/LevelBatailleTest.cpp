@@ -8,18 +8,23 @@
 namespace vb::test {
 namespace {
 
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Ge;
 using testing::HasSubstr;
+using testing::Key;
+using testing::Le;
 
 class LevelBatailleTest : public FightTest {
 protected:
     /// Three parts of one wave each.
-    void open(const std::string& enemies, LevelId id = {1, 2})
+    void open(const std::string& enemies, LevelId id = {1, 2}, std::pair<int, int> synapses = {33, 33})
     {
         const auto part = fmt::format(R"(<part xp_value="20"><wave cooldown_duration="1">{}</wave></part>)", enemies);
-        fight.openBattle(
-            fmt::format(
-                R"(<mode synapse_min="33" synapse_max="33"><level bg_asset="garden_a">{0}{0}{0}</level></mode>)", part),
-            id);
+        fight.openBattle(fmt::format(R"(<mode synapse_min="{0}" synapse_max="{1}">
+                                          <level bg_asset="garden_a">{2}{2}{2}</level></mode>)",
+                                     synapses.first, synapses.second, part),
+                         id);
     }
 
     std::size_t part() const { return static_cast<LevelBataille&>(fight.level()).partCounter(); }
@@ -236,6 +241,37 @@ TEST_F(LevelBatailleTest, APauseFreezesEvenAPushAndLeadsBackOrOut)
 
     tap(fight.level().hud().headerBar().backButton());
     leaveBy("btnlevelselect_en.png", SceneId::LevelSelect);
+}
+
+TEST_F(LevelBatailleTest, EachWinDrawsItsSynapsesBetweenTheLevelsMinimumAndMaximum)
+{
+    constexpr int kLeast = 10;
+    constexpr int kMost = 12;
+    std::map<int, int> timesPaid;
+    for (int win = 0; win < 18; ++win) {
+        const int before = save.getSynapses();
+        open(enemy("vt_1"), {1, 2}, {kLeast, kMost});
+        skipToLastPart();
+        robots().front()->die();
+        ASSERT_TRUE(runUntil([&] { return find<EndGamePopup>(); }));
+        leaveBy("btnClose.png", SceneId::LevelSelect);
+        ++timesPaid[save.getSynapses() - before];
+    }
+    EXPECT_THAT(timesPaid, ElementsAre(Key(kLeast), Key(kLeast + 1), Key(kMost)));
+}
+
+TEST_F(LevelBatailleTest, OneQuitInTenShowsAHint)
+{
+    fight.openEmptyField();
+    int hints = 0;
+    for (int quit = 0; quit < 60; ++quit) {
+        kit.core.events.onQuitEvent.trigger();
+        ASSERT_TRUE(runUntil([&] { return isAt(SceneId::Loading) || isAt(SceneId::LoadingHint); }, 30));
+        hints += isAt(SceneId::LoadingHint);
+        ASSERT_TRUE(runUntil([&] { return isAt(SceneId::LevelSelect); }));
+        fight.openEmptyField();
+    }
+    EXPECT_THAT(hints, AllOf(Ge(2), Le(12)));
 }
 
 TEST_F(LevelBatailleTest, EveryThirdRestartShowsAHint)
