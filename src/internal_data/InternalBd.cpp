@@ -190,8 +190,10 @@ std::optional<LevelId> InternalBd::getLastLevelId() const
 
 bool InternalBd::createLevel(LevelId level)
 {
+    // A row that cannot be read is still the level's own, and a second one would break the key.
     return atomically([&] {
-        return getLevel(level) || runStatement("INSERT INTO Levels (id, unlocked) VALUES (?, 0)", {level.key()});
+        return !m_database->query("SELECT id FROM Levels WHERE id = ?", {level.key()}).empty() ||
+               runStatement("INSERT INTO Levels (id, unlocked) VALUES (?, 0)", {level.key()});
     });
 }
 
