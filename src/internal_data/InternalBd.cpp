@@ -172,7 +172,8 @@ bool InternalBd::addSynapsesDelta(int amount)
 
 std::vector<LevelRecord> InternalBd::getAllLevels() const
 {
-    return reading<std::vector<LevelRecord>>({}, [&] { return allOf(m_database->query("SELECT * FROM Levels"), toLevel); });
+    return reading<std::vector<LevelRecord>>({},
+                                             [&] { return allOf(m_database->query("SELECT * FROM Levels"), toLevel); });
 }
 
 std::optional<LevelRecord> InternalBd::getLevel(LevelId level) const

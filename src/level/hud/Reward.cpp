@@ -53,11 +53,11 @@ SaveOutcome store(PlayerData& data, LevelId level, const Victory& victory, Rewar
         stored.isStored = true;
         stored.xp = victory.xp;
         stored.synapses = victory.synapses;
-        const bool isStored =
-            storeProgress(data, level, victory.gears) && data.dataAccessor.addSynapses(victory.synapses) &&
-            std::ranges::all_of(stored.shares, [&](Reward::Share& share) {
-                return storeShare(data.vbDataController, victory, share);
-            });
+        const bool isStored = storeProgress(data, level, victory.gears) &&
+                              data.dataAccessor.addSynapses(victory.synapses) &&
+                              std::ranges::all_of(stored.shares, [&](Reward::Share& share) {
+                                  return storeShare(data.vbDataController, victory, share);
+                              });
         if (isStored)
             reward = std::move(stored);
         return isStored;

@@ -22,7 +22,8 @@ std::unique_ptr<SQLite::Database> openDefensively(const std::filesystem::path& f
                                                        static_cast<int>(patience.count()));
     sqlite3* handle = database->getHandle();
     for (const auto& [option, value] : {std::pair{SQLITE_DBCONFIG_DEFENSIVE, 1}, {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0}})
-        if (const int result = sqlite3_db_config(handle, option, value, static_cast<int*>(nullptr)); result != SQLITE_OK)
+        if (const int result = sqlite3_db_config(handle, option, value, static_cast<int*>(nullptr));
+            result != SQLITE_OK)
             throw SQLite::Exception("this SQLite cannot open files defensively", result);
     return database;
 }
