@@ -116,10 +116,7 @@ template <class Result>
 Result InternalBd::reading(Result fallback, const std::function<Result()>& read) const
 {
     try {
-        Result result = read();
-        if (!m_database->isInTransaction())
-            m_failing.reset();
-        return result;
+        return read();
     } catch (const SqlError& error) {
         if (m_database->isInTransaction())
             throw;
@@ -128,7 +125,7 @@ Result InternalBd::reading(Result fallback, const std::function<Result()>& read)
     }
 }
 
-// A locked file fails every statement until it is free: one line tells it.
+// A locked file fails every statement until it is free, and a full disk every change: one line tells it.
 void InternalBd::report(const SqlError& error) const
 {
     if (std::exchange(m_failing, error.code()) != error.code())

@@ -17,7 +17,7 @@ enum class SaveOutcome { Stored, Refused, Busy };
 /// The only code that runs statements on the save. Nothing is cached: every read and every change goes to the file.
 /// A change answers whether it was stored. When the file fails (another program locks it, the disk is full), the
 /// change is not stored, a read gives what a save without the row would, and "SQLLite error" is printed once, not
-/// again until the file works again; play goes on.
+/// again until the file takes a change; play goes on.
 /// Rows that name a level, a creature or an ability that the game does not know stay in the file, and are not read.
 class InternalBd {
 public:
@@ -77,7 +77,7 @@ private:
 
     Log& m_log;
     std::unique_ptr<SqlDatabase> m_database;
-    mutable std::optional<int> m_failing; ///< The error that was printed, until a statement works again.
+    mutable std::optional<int> m_failing; ///< The error that was printed, until a change is stored.
     mutable JoueurRecord m_lastJoueur;
 };
 
