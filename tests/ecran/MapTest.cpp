@@ -217,9 +217,7 @@ TEST_F(Map, AFileThatAnotherProgramLocksShowsAsNewAndIsLeftAsItWas)
 
     visit();
     EXPECT_EQ(faces(1), "PPF...........");
-    EXPECT_EQ(std::ranges::count_if(backend.log().lines,
-                                    [](const std::string& line) { return line.starts_with("SQLLite error"); }),
-              1);
+    EXPECT_EQ(backend.log().timesSaid("SQLLite error"), 1);
 }
 
 TEST_F(Map, EachArrivalTellsOnePieceOfNewsAndNeverTwice)

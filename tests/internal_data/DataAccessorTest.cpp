@@ -132,8 +132,7 @@ TEST_F(DataAccessorTest, AFileThatAnotherProgramLocksIsReadAsEmptyAndLeftAsItWas
         EXPECT_FALSE(save.buyLevel({1, 3}, 10));
         EXPECT_FALSE(save.grantVaskBimble(CreatureId::Barka));
         EXPECT_EQ(save.unlockAchievement("mastery_3"), AchievementResult::NotStored);
-        EXPECT_EQ(std::ranges::count_if(log.lines, [](const auto& line) { return line.starts_with("SQLLite error"); }),
-                  1);
+        EXPECT_EQ(log.timesSaid("SQLLite error"), 1);
         other.execute("ROLLBACK");
     }
     EXPECT_EQ(save.getSynapses(), 50);

@@ -63,11 +63,7 @@ protected:
     {
         return fight.playUntil([&] { return findImage("gear3.png") != nullptr; });
     }
-    long saveErrors()
-    {
-        return std::ranges::count_if(backend.log().lines,
-                                     [](const std::string& line) { return line.starts_with("SQLLite error"); });
-    }
+    long saveErrors() { return backend.log().timesSaid("SQLLite error"); }
 
     static constexpr LevelId kChapterEnd{1, 14};
 };
