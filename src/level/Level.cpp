@@ -121,6 +121,11 @@ void Level::quitTo(SceneId scene)
 
 void Level::leave(SceneId next, bool withHint)
 {
+    // The claim on a win goes with the level: leaving waits for it, for a few seconds at the most.
+    if (m_claim && !m_claim->reward()) {
+        m_claim->whenSettled(*this, [this, next, withHint](const Reward&) { leave(next, withHint); });
+        return;
+    }
     const auto cleanUp = [level = Handle<Level>(this)] {
         if (level)
             level->terminate();

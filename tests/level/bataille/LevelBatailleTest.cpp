@@ -265,6 +265,20 @@ TEST_F(LevelBatailleTest, AWinWaitsForASaveThatAnotherProgramHolds)
     EXPECT_EQ(saveErrors(), 1);
 }
 
+TEST_F(LevelBatailleTest, ALevelLeftWhileItsWinWaitsForTheSaveWaitsToo)
+{
+    SqlDatabase other(saveFile());
+    winTheChapter([&] { other.execute("BEGIN EXCLUSIVE"); });
+    tap(fight.level().hud().headerBar().backButton());
+    tapImage("btnlevelselect_en.png");
+    seconds(1);
+    EXPECT_FALSE(platform.scenes.isChanging() || isAt(SceneId::Loading) || isAt(SceneId::LevelSelect));
+    other.execute("COMMIT");
+
+    ASSERT_TRUE(runUntil([&] { return isAt(SceneId::LevelSelect); }));
+    EXPECT_TRUE(isStored(kChapterEnd));
+}
+
 TEST_F(LevelBatailleTest, AWinThatCannotBeStoredShowsNothingAsKept)
 {
     breakSave("UPDATE ON Levels");
