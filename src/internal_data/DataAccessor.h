@@ -23,6 +23,7 @@ public:
     DataAccessor(const Directories& directories, std::time_t now, Log& log, const Analytics& analytics);
 
     using InternalBd::atomically;
+    using InternalBd::attempt;
 
     using InternalBd::completeLevel;
     using InternalBd::createLevel;

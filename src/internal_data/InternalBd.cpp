@@ -1,11 +1,13 @@
 #include "internal_data/InternalBd.h"
 
 #include "internal_data/SaveFile.h"
+#include "internal_data/descriptions/GameMap.h"
 #include "platform/Log.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace vb {
 namespace {
@@ -31,7 +33,7 @@ std::string columnOf(GadgetId gadget)
 std::optional<LevelRecord> toLevel(const SqlRow& row)
 {
     const auto id = LevelId::parse(row.text("id"));
-    if (!id)
+    if (!id || !GameMap::contains(*id))
         return std::nullopt;
     return LevelRecord{*id, row.integer("unlocked") == 1, count(row, "best", kMostGears)};
 }
@@ -78,19 +80,30 @@ std::optional<Record> lastOf(const std::vector<SqlRow>& rows, RowReader<Record> 
 InternalBd::InternalBd(const std::filesystem::path& documents, std::time_t now, Log& log)
     : m_log(log), m_database(openSaveFile(documents, now, log))
 {
+    getJoueur();
 }
 
 bool InternalBd::atomically(const std::function<bool()>& steps)
 {
+    return attempt(steps) == SaveOutcome::Stored;
+}
+
+SaveOutcome InternalBd::attempt(const std::function<bool()>& steps)
+{
+    const bool isOutermost = !m_database->isInTransaction();
     try {
         SqlTransaction transaction(*m_database);
         if (!steps())
-            return false;
+            return SaveOutcome::Refused;
         transaction.commit();
-        return true;
+        if (isOutermost)
+            m_failing.reset();
+        return SaveOutcome::Stored;
     } catch (const SqlError& error) {
-        m_log.print(fmt::format("SQLLite error\t{}\t{}", error.code(), error.what()));
-        return false;
+        if (!isOutermost)
+            throw;
+        report(error);
+        return error.meansBusy() ? SaveOutcome::Busy : SaveOutcome::Refused;
     }
 }
 
@@ -99,14 +112,37 @@ bool InternalBd::runStatement(const std::string& sql, std::initializer_list<SqlV
     return atomically([&] { return m_database->execute(sql, parameters) > 0; });
 }
 
+template <class Result>
+Result InternalBd::reading(Result fallback, const std::function<Result()>& read) const
+{
+    try {
+        return read();
+    } catch (const SqlError& error) {
+        if (m_database->isInTransaction())
+            throw;
+        report(error);
+        return fallback;
+    }
+}
+
+// A locked file fails every statement until it is free, and a full disk every change: one line tells it.
+void InternalBd::report(const SqlError& error) const
+{
+    if (std::exchange(m_failing, error.code()) != error.code())
+        m_log.print(fmt::format("SQLLite error\t{}\t{}", error.code(), error.what()));
+}
+
 JoueurRecord InternalBd::getJoueur() const
 {
-    const auto rows = m_database->query("SELECT *, synapses + synapsesDelta AS balance FROM Joueur");
-    const SqlRow& row = rows.at(rows.size() - 1);
-    JoueurRecord joueur{row.text("id"), row.integer("audio") == 1, row.integer("intro") > 0, count(row, "balance")};
-    for (const GadgetId gadget : kGadgets)
-        joueur.gadgets[slotOf(gadget)] = row.integer(columnOf(gadget)) == 1;
-    return joueur;
+    return m_lastJoueur = reading<JoueurRecord>(m_lastJoueur, [&] {
+               const auto rows = m_database->query("SELECT *, synapses + synapsesDelta AS balance FROM Joueur");
+               const SqlRow& row = rows.at(rows.size() - 1);
+               JoueurRecord joueur{row.text("id"), row.integer("audio") == 1, row.integer("intro") > 0,
+                                   count(row, "balance")};
+               for (const GadgetId gadget : kGadgets)
+                   joueur.gadgets[slotOf(gadget)] = row.integer(columnOf(gadget)) == 1;
+               return joueur;
+           });
 }
 
 bool InternalBd::setAudio(bool on)
@@ -126,30 +162,36 @@ bool InternalBd::setGadget(GadgetId gadget)
 
 bool InternalBd::addSynapsesDelta(int amount)
 {
-    return runStatement("UPDATE Joueur SET synapsesDelta = synapsesDelta + ?1 WHERE synapses + synapsesDelta + ?1 >= 0",
+    return runStatement("UPDATE Joueur SET synapsesDelta = max(synapses + synapsesDelta, 0) + ?1 - synapses "
+                        "WHERE max(synapses + synapsesDelta, 0) + ?1 >= 0",
                         {amount});
 }
 
 std::vector<LevelRecord> InternalBd::getAllLevels() const
 {
-    return allOf(m_database->query("SELECT * FROM Levels"), toLevel);
+    return reading<std::vector<LevelRecord>>({},
+                                             [&] { return allOf(m_database->query("SELECT * FROM Levels"), toLevel); });
 }
 
 std::optional<LevelRecord> InternalBd::getLevel(LevelId level) const
 {
-    return lastOf(m_database->query("SELECT * FROM Levels WHERE id = ?", {level.key()}), toLevel);
+    return reading<std::optional<LevelRecord>>(
+        {}, [&] { return lastOf(m_database->query("SELECT * FROM Levels WHERE id = ?", {level.key()}), toLevel); });
 }
 
 std::optional<LevelId> InternalBd::getLastLevelId() const
 {
-    const auto last = lastOf(m_database->query("SELECT * FROM Levels ORDER BY id"), toLevel);
+    const auto last = reading<std::optional<LevelRecord>>(
+        {}, [&] { return lastOf(m_database->query("SELECT * FROM Levels ORDER BY id"), toLevel); });
     return last ? std::optional(last->id) : std::nullopt;
 }
 
 bool InternalBd::createLevel(LevelId level)
 {
+    // A row that cannot be read is still the level's own, and a second one would break the key.
     return atomically([&] {
-        return getLevel(level) || runStatement("INSERT INTO Levels (id, unlocked) VALUES (?, 0)", {level.key()});
+        return !m_database->query("SELECT id FROM Levels WHERE id = ?", {level.key()}).empty() ||
+               runStatement("INSERT INTO Levels (id, unlocked) VALUES (?, 0)", {level.key()});
     });
 }
 
@@ -168,12 +210,15 @@ bool InternalBd::completeLevel(LevelId level, int score)
 
 std::vector<VaskBimbleRecord> InternalBd::getAllVaskBimbles() const
 {
-    return allOf(m_database->query("SELECT * FROM VaskBimbles ORDER BY rowid"), toVaskBimble);
+    return reading<std::vector<VaskBimbleRecord>>(
+        {}, [&] { return allOf(m_database->query("SELECT * FROM VaskBimbles ORDER BY rowid"), toVaskBimble); });
 }
 
 std::optional<VaskBimbleRecord> InternalBd::getVaskBimble(CreatureId creature) const
 {
-    return lastOf(m_database->query("SELECT * FROM VaskBimbles WHERE vb_id = ?", {keyOf(creature)}), toVaskBimble);
+    return reading<std::optional<VaskBimbleRecord>>({}, [&] {
+        return lastOf(m_database->query("SELECT * FROM VaskBimbles WHERE vb_id = ?", {keyOf(creature)}), toVaskBimble);
+    });
 }
 
 bool InternalBd::createVaskBimble(CreatureId creature)
@@ -199,12 +244,16 @@ bool InternalBd::equipAbility(AbilityId ability)
 
 std::vector<AbilityRecord> InternalBd::getAbilitiesForVaskBimble(CreatureId creature) const
 {
-    return allOf(m_database->query("SELECT * FROM Habiletes WHERE vb_id = ?", {keyOf(creature)}), toAbility);
+    return reading<std::vector<AbilityRecord>>({}, [&] {
+        return allOf(m_database->query("SELECT * FROM Habiletes WHERE vb_id = ?", {keyOf(creature)}), toAbility);
+    });
 }
 
 std::optional<AbilityRecord> InternalBd::getAbility(AbilityId ability) const
 {
-    return lastOf(m_database->query("SELECT * FROM Habiletes WHERE hab_id = ?", {ability.key()}), toAbility);
+    return reading<std::optional<AbilityRecord>>({}, [&] {
+        return lastOf(m_database->query("SELECT * FROM Habiletes WHERE hab_id = ?", {ability.key()}), toAbility);
+    });
 }
 
 bool InternalBd::unlockAbility(AbilityId ability)
@@ -237,10 +286,12 @@ AchievementResult InternalBd::unlockAchievement(const std::string& id)
 
 std::set<std::string> InternalBd::getAllAchievements() const
 {
-    std::set<std::string> ids;
-    for (const SqlRow& row : m_database->query("SELECT id FROM Achievements"))
-        ids.insert(row.text("id"));
-    return ids;
+    return reading<std::set<std::string>>({}, [&] {
+        std::set<std::string> ids;
+        for (const SqlRow& row : m_database->query("SELECT id FROM Achievements"))
+            ids.insert(row.text("id"));
+        return ids;
+    });
 }
 
 } // namespace vb

@@ -11,22 +11,32 @@ namespace vb {
 
 class Log;
 
+/// How a change went: a file that another program holds for the moment may take the same change a little later.
+enum class SaveOutcome { Stored, Refused, Busy };
+
 /// The only code that runs statements on the save. Nothing is cached: every read and every change goes to the file.
-/// A change answers whether it was stored; one that the database refuses also prints "SQLLite error".
+/// A change answers whether it was stored. When the file fails (another program locks it, the disk is full), the
+/// change is not stored, a read gives what a save without the row would, and "SQLLite error" is printed once, not
+/// again until the file takes a change; play goes on.
 /// Rows that name a level, a creature or an ability that the game does not know stay in the file, and are not read.
 class InternalBd {
 public:
     /// Opens the save as openSaveFile does.
     InternalBd(const std::filesystem::path& documents, std::time_t now, Log& log);
 
-    /// Keeps all the changes that `steps` makes, or none of them: when it answers false, or the game dies half-way.
+    /// Keeps all the changes that `steps` makes, or none of them: when it answers false, when a statement fails, or
+    /// when the game dies half-way. Inside a change, a failure undoes the outermost change.
     bool atomically(const std::function<bool()>& steps);
+    /// As atomically, but tells a file held by another program from a refusal.
+    SaveOutcome attempt(const std::function<bool()>& steps);
 
+    /// When the file cannot be read, the player as last read.
     JoueurRecord getJoueur() const;
     bool setAudio(bool on);
     bool setIntro();
     bool setGadget(GadgetId gadget);
-    /// Refuses a change that would take the balance below 0.
+    /// Refuses a change that would take the balance below 0. The balance reads as 0 when a save holds less, and a gain
+    /// counts from there.
     bool addSynapsesDelta(int amount);
 
     std::vector<LevelRecord> getAllLevels() const;
@@ -60,9 +70,15 @@ public:
 private:
     /// Whether the statement ran and changed a row.
     bool runStatement(const std::string& sql, std::initializer_list<SqlValue> parameters = {});
+    /// What `read` gives, or `fallback` when the file fails outside a change; inside one, the change fails.
+    template <class Result>
+    Result reading(Result fallback, const std::function<Result()>& read) const;
+    void report(const SqlError& error) const;
 
     Log& m_log;
     std::unique_ptr<SqlDatabase> m_database;
+    mutable std::optional<int> m_failing; ///< The error that was printed, until a change is stored.
+    mutable JoueurRecord m_lastJoueur;
 };
 
 } // namespace vb

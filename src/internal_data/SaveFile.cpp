@@ -15,6 +15,9 @@ namespace fs = std::filesystem;
 
 constexpr int kSchemeVersion = 1;
 
+/// Before the first frame a file that a backup or a copy holds for a moment is worth waiting for.
+constexpr std::chrono::milliseconds kStartUpPatience{1000};
+
 struct Table {
     std::string name;
     std::vector<std::string_view> columns;
@@ -83,7 +86,7 @@ Verdict checkBdVersion(SqlDatabase& database)
 Verdict examine(const fs::path& file)
 {
     try {
-        SqlDatabase database(file);
+        SqlDatabase database(file, kStartUpPatience);
         return checkBdVersion(database);
     } catch (const SqlError& error) {
         if (error.meansDamage())
@@ -131,9 +134,10 @@ std::unique_ptr<SqlDatabase> open(const fs::path& file, std::time_t now, Log& lo
     if (!verdict.usable)
         log.print(fmt::format("Starting a new save; the old one is kept as {}", setAside(file).string()));
 
-    auto database = std::make_unique<SqlDatabase>(file);
+    auto database = std::make_unique<SqlDatabase>(file, kStartUpPatience);
     createWhatIsMissing(*database, now);
     checkWritable(*database);
+    database->setPatience(SqlDatabase::kWithinAFrame);
     return database;
 }
 

@@ -70,16 +70,20 @@ void Level::preloadAssets(const std::vector<std::string>& sheets, std::vector<st
     kit().audioManager.loadSoundList(sounds);
 }
 
-std::optional<Reward> Level::completeCurrentLevel(Victory victory)
+RewardClaim* Level::completeCurrentLevel(Victory victory)
 {
     if (m_verdict != Verdict::Undecided)
-        return std::nullopt;
+        return nullptr;
     m_verdict = Verdict::Won;
     victory.synapses = kit().platform.random.between(m_synapseMin, m_synapseMax);
-    Reward reward = grantReward(kit(), m_id, victory);
-    noteChapterEnd();
     m_report.completed(victory.gears, victory.synapses);
-    return reward;
+    m_claim = std::make_unique<RewardClaim>(kit(), m_id, std::move(victory));
+    // The map tells of a chapter's end only when the save knows of it.
+    m_claim->whenSettled(*this, [this](const Reward& reward) {
+        if (reward.isStored)
+            noteChapterEnd();
+    });
+    return m_claim.get();
 }
 
 bool Level::failCurrentLevel()
@@ -116,6 +120,11 @@ void Level::quitTo(SceneId scene)
 
 void Level::leave(SceneId next, bool withHint)
 {
+    // The claim on a win goes with the level: leaving waits for it, for a few seconds at the most.
+    if (m_claim && !m_claim->reward()) {
+        m_claim->whenSettled(*this, [this, next, withHint](const Reward&) { leave(next, withHint); });
+        return;
+    }
     const auto cleanUp = [level = Handle<Level>(this)] {
         if (level)
             level->terminate();

@@ -46,8 +46,9 @@ protected:
     void preloadAssets(const std::vector<std::string>& sheets, std::vector<std::string> sounds);
 
     /// The first verdict stands: each of these does nothing, and says so, when there has been one.
-    /// A win is stored whole at once, with a number of synapses that is drawn here.
-    std::optional<Reward> completeCurrentLevel(Victory victory);
+    /// A win is stored whole, with a number of synapses that is drawn here. The claim lives as long as the level, and
+    /// the level is not left before the save has answered it.
+    RewardClaim* completeCurrentLevel(Victory victory);
     bool failCurrentLevel();
 
     /// Unscaled, over the field.
@@ -71,6 +72,7 @@ private:
     Partie m_partie;
     LevelReport m_report;
     Verdict m_verdict = Verdict::Undecided;
+    std::unique_ptr<RewardClaim> m_claim;
 };
 
 } // namespace vb

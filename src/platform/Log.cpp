@@ -32,4 +32,9 @@ bool RecordingLog::said(std::string_view text) const
     return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
+long RecordingLog::timesSaid(std::string_view start) const
+{
+    return std::ranges::count_if(lines, [&](const std::string& line) { return line.starts_with(start); });
+}
+
 } // namespace vb

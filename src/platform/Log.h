@@ -33,6 +33,8 @@ public:
 
     /// Whether some line holds `text`.
     bool said(std::string_view text) const;
+    /// The lines that begin with `start`.
+    long timesSaid(std::string_view start) const;
 
     std::vector<std::string> lines;
     std::vector<std::string> missingAssets; ///< Each once, as in "sound sfx/gulp".

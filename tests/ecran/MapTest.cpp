@@ -1,4 +1,5 @@
 #include "autoplay/Menus.h"
+#include "ecran/map/LevelSelect.h"
 #include "interface/modal/ChapterCompletePopup.h"
 #include "interface/modal/MasteryPopup.h"
 #include "interface/modal/NewGadget.h"
@@ -66,6 +67,10 @@ protected:
         save.unlockAbility(attack);
         game.data.vbDataController.updateAbilityXp(attack, 10'000);
     }
+
+    /// Runs a statement behind the game's back.
+    void sql(const std::string& statement) const { SqlDatabase(saveFile()).execute(statement); }
+    std::filesystem::path saveFile() const { return platform.directories.documents / "data.db"; }
 
     DataAccessor& save = game.data.dataAccessor;
 };
@@ -167,6 +172,52 @@ TEST_F(Map, OpensOnTheLastChapterReachedAndThenWhereItWasLeft)
     EXPECT_FALSE(find<Popup>());
     turn("p1_btn_prev.png");
     EXPECT_TRUE(find<NewGadget>());
+}
+
+TEST_F(Map, RowsOfLevelsThatTheMapLacksStayInTheSaveUnread)
+{
+    struct Case {
+        std::vector<std::string_view> rows;
+        int page;
+    };
+    // Such as a later version may write.
+    for (const auto& [rows, page] : {Case{{"6_1", "7_1", "1_15"}, 1}, Case{{"2_1", "3_1", "4_1", "5_1", "6_2"}, 5}}) {
+        for (const std::string_view row : rows)
+            sql(fmt::format("INSERT INTO Levels VALUES ('{}', 1, 3)", row));
+        goTo(SceneId::Loading, {.ecran = SceneId::IntroGame});
+        menus::arriveAt(*this, SceneId::IntroGame);
+        game.core.run.LevelSelectorChapter = 0; // as on a launch
+        visit();
+        EXPECT_TRUE(isOnPage(page));
+        turn("p1_btn_next.png");
+        EXPECT_TRUE(isOnPage(page));
+    }
+    EXPECT_EQ(save.getLastLevelId(), (LevelId{5, 1}));
+    EXPECT_EQ(SqlDatabase(saveFile()).query("SELECT id FROM Levels WHERE id IN ('6_1', '7_1', '1_15')").size(), 3U);
+}
+
+TEST_F(Map, APurchaseRefreshesItsPageOnlyWhenThePageIsBuilt)
+{
+    visit();
+    find<LevelSelect>()->add_level({3, 2});
+    EXPECT_TRUE(isOnPage(1));
+    EXPECT_EQ(faces(1), "PF............");
+}
+
+TEST_F(Map, AFileThatAnotherProgramLocksShowsAsNewAndIsLeftAsItWas)
+{
+    save.unlockLevel({1, 2});
+    SqlDatabase other(saveFile());
+    other.execute("BEGIN EXCLUSIVE");
+    visit();
+    EXPECT_EQ(faces(1), "..............");
+    tapLevel({1, 1});
+    EXPECT_EQ(backend.mixer().timesPlayed("lock_closed"), 1);
+    other.execute("ROLLBACK");
+
+    visit();
+    EXPECT_EQ(faces(1), "PPF...........");
+    EXPECT_EQ(backend.log().timesSaid("SQLLite error"), 1);
 }
 
 TEST_F(Map, EachArrivalTellsOnePieceOfNewsAndNeverTwice)

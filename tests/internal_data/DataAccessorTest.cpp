@@ -1,5 +1,7 @@
 #include "support/SaveTest.h"
 
+#include <sqlite3.h>
+
 namespace vb {
 namespace {
 
@@ -108,6 +110,59 @@ TEST_F(DataAccessorTest, ACommitHeldUpByAReaderDoesNotSwallowLaterChanges)
     }
     EXPECT_TRUE(save.addSynapses(10));
     EXPECT_EQ(launch().dataAccessor.getSynapses(), 10);
+}
+
+TEST_F(DataAccessorTest, AFileThatAnotherProgramLocksIsReadAsEmptyAndLeftAsItWas)
+{
+    save.addSynapses(50);
+    save.unlockLevel({1, 2});
+    EXPECT_EQ(save.getSynapses(), 50);
+    {
+        SqlDatabase other(saveFile());
+        other.execute("BEGIN EXCLUSIVE");
+        EXPECT_EQ(save.getSynapses(), 50) << "as last read";
+        EXPECT_FALSE(save.getLevel({1, 2}));
+        EXPECT_FALSE(save.getLastLevelId());
+        EXPECT_THAT(save.getAllLevelsByChapter(), testing::IsEmpty());
+        EXPECT_THAT(save.getAllVaskBimbles(), testing::IsEmpty());
+        EXPECT_FALSE(save.getAbility(AbilityId::attack(CreatureId::Crunch, 1)));
+        EXPECT_THAT(save.getAbilitiesForVaskBimble(CreatureId::Crunch), testing::IsEmpty());
+        EXPECT_THAT(save.getAllAchievements(), testing::IsEmpty());
+        EXPECT_FALSE(save.addSynapses(10));
+        EXPECT_FALSE(save.buyLevel({1, 3}, 10));
+        EXPECT_FALSE(save.grantVaskBimble(CreatureId::Barka));
+        EXPECT_EQ(save.unlockAchievement("mastery_3"), AchievementResult::NotStored);
+        EXPECT_EQ(log.timesSaid("SQLLite error"), 1);
+        other.execute("ROLLBACK");
+    }
+    EXPECT_EQ(save.getSynapses(), 50);
+    EXPECT_TRUE(save.getLevel({1, 2}));
+    EXPECT_FALSE(save.getLevel({1, 3}));
+    EXPECT_FALSE(save.getVaskBimble(CreatureId::Barka));
+}
+
+TEST_F(DataAccessorTest, WhatASaveHidesInItsSchemaReachesNothingBeyondItsRows)
+{
+    const auto plant = [&](const std::string& statement) {
+        // With the settings of a program that trusts the file; the game's own would refuse some of these.
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(saveFile().c_str(), &other), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(other, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << statement;
+        sqlite3_close(other);
+    };
+    plant("CREATE VIRTUAL TABLE notes USING fts5(line)");
+    const std::string payloads[] = {
+        "INSERT INTO notes VALUES ('planted')",        // a module, which may reach beyond the file
+        "INSERT INTO notes_data VALUES (99, x'0102')", // the inner table that such a module keeps
+    };
+    for (const std::string& payload : payloads) {
+        plant("CREATE TRIGGER planted AFTER UPDATE ON Joueur BEGIN " + payload + "; END");
+        EXPECT_FALSE(save.setAudio(false)) << payload;
+        plant("DROP TRIGGER planted");
+    }
+    EXPECT_THAT(sql("SELECT * FROM notes"), testing::IsEmpty());
+    EXPECT_THAT(sql("SELECT * FROM notes_data WHERE id = 99"), testing::IsEmpty());
+    EXPECT_TRUE(save.getAudio());
 }
 
 TEST_F(DataAccessorTest, AGadgetIsGrantedOnceByItsOwnNode)

@@ -61,6 +61,15 @@ TEST_F(DataFiles, ATransactionThatIsNotCommittedUndoesThoseInsideIt)
     EXPECT_EQ(rows[0].text("name"), "kept'); --");
 }
 
+TEST_F(DataFiles, NoStatementWritesTheInnerWorkingsOfAFile)
+{
+    SqlDatabase database(platform.directories.documents / "test.db");
+    database.execute("CREATE TABLE t (name TEXT)");
+    database.execute("PRAGMA writable_schema = ON");
+    EXPECT_THROW(database.execute("UPDATE sqlite_master SET sql = 'CREATE TABLE t (other TEXT)'"), SqlError);
+    EXPECT_EQ(database.query("PRAGMA journal_mode = OFF").at(0).text("journal_mode"), "delete");
+}
+
 TEST_F(DataFiles, OnlyOneGameAtATimeHoldsAFolder)
 {
     const auto folder = platform.directories.documents / "new/folder";

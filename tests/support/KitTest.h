@@ -35,12 +35,14 @@ protected:
         return times;
     }
 
+    /// Runs a statement behind the game's back.
+    std::vector<SqlRow> sql(const std::string& statement) const { return SqlDatabase(saveFile()).query(statement); }
+    std::filesystem::path saveFile() const { return platform.directories.documents / "data.db"; }
+
     /// Makes the save fail at statements of one kind, such as "INSERT ON Levels".
     void breakSave(std::string_view statement) const
     {
-        SqlDatabase(platform.directories.documents / "data.db")
-            .query(
-                fmt::format("CREATE TRIGGER broken BEFORE {} BEGIN SELECT RAISE(ABORT, 'disk full'); END", statement));
+        sql(fmt::format("CREATE TRIGGER broken BEFORE {} BEGIN SELECT RAISE(ABORT, 'disk full'); END", statement));
     }
 
     Kit& kit = game.kit;

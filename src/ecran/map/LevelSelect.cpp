@@ -124,7 +124,8 @@ void LevelSelect::checkIfNextChapter()
 
 void LevelSelect::add_level(LevelId level)
 {
-    m_pages.at(level.chapter)->updateData();
+    if (const auto page = m_pages.find(level.chapter); page != m_pages.end())
+        page->second->updateData();
     checkIfNextChapter();
 }
 

@@ -16,6 +16,9 @@ public:
     void enter() override;
     void exit() override;
 
+    /// A level has been bought: its page, when it is built, shows what that opens, and the next page may come in reach.
+    void add_level(LevelId level);
+
 private:
     void addControls();
     void addBackground();
@@ -26,7 +29,6 @@ private:
     void updateChapter();
     void onSlideEnd();
     void checkIfNextChapter();
-    void add_level(LevelId level);
 
     int m_chapter; ///< The page in view.
     ChapterManager m_chapterManager;

@@ -135,11 +135,8 @@ bool FightLevel::win(int xp, int masteryGain)
         if (!creature->isAlive() && victory.gears > 1)
             --victory.gears;
     }
-    auto reward = completeCurrentLevel(std::move(victory));
-    if (!reward)
-        return false;
-    m_reward = std::move(reward);
-    return true;
+    m_reward = completeCurrentLevel(std::move(victory));
+    return m_reward != nullptr;
 }
 
 bool FightLevel::lose(const Defeat& defeat)
@@ -152,7 +149,7 @@ bool FightLevel::lose(const Defeat& defeat)
 
 std::unique_ptr<LevelState> FightLevel::makeEndSequence(int ticks)
 {
-    return std::make_unique<EndSequence>(*this, m_reward.value(), ticks);
+    return std::make_unique<EndSequence>(*this, *m_reward, ticks);
 }
 
 void FightLevel::creatureFell(VaskBimble& creature)

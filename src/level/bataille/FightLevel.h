@@ -98,7 +98,7 @@ private:
     bool m_isLastWave = false;
     int m_totalEnnemy = 0;
     int m_ennemyKilled = 0;
-    std::optional<Reward> m_reward;
+    RewardClaim* m_reward = nullptr;
 };
 
 } // namespace vb

@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::array kTeamLevels{2, kVeteranLevel};
 constexpr std::array kMasteredCounts{3, 6, 12};
+constexpr double kMsBetweenTries = 100;
 
 Reward::Gain standingAt(Progress progress)
 {
@@ -44,22 +45,23 @@ bool storeShare(VbDataController& creatures, const Victory& victory, Reward::Sha
            moves(share.mastery, creatures.updateAbilityXp(share.attack, victory.masteryGain));
 }
 
-/// All of it, or nothing.
-std::optional<Reward> store(PlayerData& data, LevelId level, const Victory& victory)
+/// All of it, or nothing: then `reward` is left as it was, and so is the save.
+SaveOutcome store(PlayerData& data, LevelId level, const Victory& victory, Reward& reward)
 {
-    Reward reward = emptyHanded(data.vbDataController, victory);
-    reward.xp = victory.xp;
-    reward.synapses = victory.synapses;
-    const bool isStored = data.dataAccessor.atomically([&] {
-        return storeProgress(data, level, victory.gears) && data.dataAccessor.addSynapses(victory.synapses) &&
-               std::ranges::all_of(reward.shares, [&](Reward::Share& share) {
-                   return storeShare(data.vbDataController, victory, share);
-               });
+    return data.dataAccessor.attempt([&] {
+        Reward stored = emptyHanded(data.vbDataController, victory);
+        stored.isStored = true;
+        stored.xp = victory.xp;
+        stored.synapses = victory.synapses;
+        const bool isStored = storeProgress(data, level, victory.gears) &&
+                              data.dataAccessor.addSynapses(victory.synapses) &&
+                              std::ranges::all_of(stored.shares, [&](Reward::Share& share) {
+                                  return storeShare(data.vbDataController, victory, share);
+                              });
+        if (isStored)
+            reward = std::move(stored);
+        return isStored;
     });
-    if (isStored)
-        return reward;
-    data.vbDataController.populateVbData(); // Its records have followed the gains that were undone.
-    return std::nullopt;
 }
 
 void checkMasteryAchievements(const VbDataController& creatures, GameCenter& gameCenter)
@@ -93,14 +95,38 @@ void checkLevelAchievements(Kit& kit)
             gameCenter.unlockAchievement(fmt::format("xp_all_{}", level));
 }
 
-Reward grantReward(Kit& kit, LevelId level, const Victory& victory)
+RewardClaim::RewardClaim(Kit& kit, LevelId level, Victory victory)
+    : m_kit(kit), m_level(level), m_victory(std::move(victory)),
+      m_triesLeft(static_cast<int>(kPatienceMs / kMsBetweenTries) + 1),
+      m_unstored(emptyHanded(kit.data.vbDataController, m_victory))
 {
-    const auto reward = store(kit.data, level, victory);
-    if (!reward)
-        return emptyHanded(kit.data.vbDataController, victory);
-    checkLevelAchievements(kit);
-    checkMasteryAchievements(kit.data.vbDataController, kit.services.gameCenter);
-    return *reward;
+    tryToStore();
+}
+
+void RewardClaim::whenSettled(const Owner& owner, std::function<void(const Reward&)> then)
+{
+    if (m_reward)
+        then(*m_reward);
+    else
+        m_settled.bind(owner, std::move(then));
+}
+
+void RewardClaim::tryToStore()
+{
+    Reward reward = m_unstored;
+    const SaveOutcome outcome = store(m_kit.data, m_level, m_victory, reward);
+    if (outcome == SaveOutcome::Busy && --m_triesLeft > 0) {
+        m_nextTry = m_kit.platform.timers.after(*this, kMsBetweenTries, [this] { tryToStore(); });
+        return;
+    }
+    if (reward.isStored) {
+        checkLevelAchievements(m_kit);
+        checkMasteryAchievements(m_kit.data.vbDataController, m_kit.services.gameCenter);
+    } else {
+        m_kit.data.vbDataController.populateVbData(); // Its records have followed the gains that were undone.
+    }
+    m_reward = std::move(reward);
+    m_settled.trigger(*m_reward);
 }
 
 } // namespace vb

@@ -2,6 +2,7 @@
 
 #include "internal_data/AbilityId.h"
 #include "internal_data/LevelId.h"
+#include "platform/EventDispatcher.h"
 
 #include <vector>
 
@@ -39,6 +40,7 @@ struct Reward {
         Gain mastery;
     };
 
+    bool isStored = false; ///< Else it keeps nothing: no experience, no mastery, no synapses.
     int gears = 1;
     int xp = 0;
     int synapses = 0; ///< In the balance, but not announced yet.
@@ -48,9 +50,33 @@ struct Reward {
 /// Raises the achievements that the levels of the creatures in the save have earned.
 void checkLevelAchievements(Kit& kit);
 
-/// Stores the result, the levels that it opens, the experience, the mastery and the synapses in one change, and raises
-/// the achievements that they bring. It is called at the moment of the win, so that closing the game before the popup
-/// has had its say loses nothing. When the save fails, the reward is empty.
-Reward grantReward(Kit& kit, LevelId level, const Victory& victory);
+/// A victory on its way into the save: the result, the levels that it opens, the experience, the mastery and the
+/// synapses in one change, then the achievements that they bring. It is made at the moment of the win, so that closing
+/// the game before the popup has had its say loses nothing. Another program may hold the file for a moment (a backup,
+/// a copy): the claim then tries again on later frames, never holding one up. When the save fails, or is still held
+/// after kPatienceMs, the reward keeps nothing.
+class RewardClaim : public Owner {
+public:
+    static constexpr double kPatienceMs = 5000;
+
+    RewardClaim(Kit& kit, LevelId level, Victory victory);
+
+    /// Nothing while the save is still being waited for.
+    const std::optional<Reward>& reward() const { return m_reward; }
+    /// Calls `then` with the reward once it is settled: at once when it is.
+    void whenSettled(const Owner& owner, std::function<void(const Reward&)> then);
+
+private:
+    void tryToStore();
+
+    Kit& m_kit;
+    const LevelId m_level;
+    const Victory m_victory;
+    int m_triesLeft;
+    const Reward m_unstored; ///< What the popup shows of it when the save fails.
+    std::optional<Reward> m_reward;
+    EventDispatcher<const Reward&> m_settled;
+    Ticket m_nextTry;
+};
 
 } // namespace vb

@@ -95,7 +95,7 @@ std::unique_ptr<LevelState> LevelPoursuite::makeState(StateId state)
     case StateId::LooseState:
         return std::make_unique<poursuite::LooseState>(*this);
     case StateId::EndSequence:
-        return std::make_unique<poursuite::EndSequence>(*this, m_reward.value());
+        return std::make_unique<poursuite::EndSequence>(*this, *m_reward);
     default:
         return nullptr;
     }

@@ -70,7 +70,7 @@ private:
     std::size_t m_rendu = 0; ///< Robots spawned.
     std::size_t m_pagesSeen = 0;
     bool m_isPopupOpen = false;
-    std::optional<Reward> m_reward;
+    RewardClaim* m_reward = nullptr;
 };
 
 } // namespace vb

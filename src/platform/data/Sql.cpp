@@ -7,8 +7,6 @@
 namespace vb {
 namespace {
 
-constexpr int kBusyTimeoutMs = 250;
-
 auto translatingErrors(auto&& work)
 {
     try {
@@ -18,6 +16,18 @@ auto translatingErrors(auto&& work)
     }
 }
 
+std::unique_ptr<SQLite::Database> openDefensively(const std::filesystem::path& file, std::chrono::milliseconds patience)
+{
+    auto database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                       static_cast<int>(patience.count()));
+    sqlite3* handle = database->getHandle();
+    for (const auto& [option, value] : {std::pair{SQLITE_DBCONFIG_DEFENSIVE, 1}, {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0}})
+        if (const int result = sqlite3_db_config(handle, option, value, static_cast<int*>(nullptr));
+            result != SQLITE_OK)
+            throw SQLite::Exception("this SQLite cannot open files defensively", result);
+    return database;
+}
+
 } // namespace
 
 bool SqlError::meansDamage() const
@@ -25,12 +35,19 @@ bool SqlError::meansDamage() const
     return m_code == SQLITE_CORRUPT || m_code == SQLITE_NOTADB;
 }
 
-SqlDatabase::SqlDatabase(const std::filesystem::path& file)
-    : m_database(translatingErrors([&] {
-          return std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                    kBusyTimeoutMs);
-      }))
+bool SqlError::meansBusy() const
 {
+    return m_code == SQLITE_BUSY || m_code == SQLITE_LOCKED;
+}
+
+SqlDatabase::SqlDatabase(const std::filesystem::path& file, std::chrono::milliseconds patience)
+    : m_database(translatingErrors([&] { return openDefensively(file, patience); }))
+{
+}
+
+void SqlDatabase::setPatience(std::chrono::milliseconds patience)
+{
+    translatingErrors([&] { m_database->setBusyTimeout(static_cast<int>(patience.count())); });
 }
 
 SqlDatabase::~SqlDatabase() = default;

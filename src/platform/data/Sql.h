@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -25,6 +26,8 @@ public:
 
     /// The file's content is at fault, as opposed to its being locked, read-only or on a full disk.
     bool meansDamage() const;
+    /// Another program holds the file for the moment: the same statement may well work a little later.
+    bool meansBusy() const;
 
 private:
     int m_code;
@@ -52,10 +55,18 @@ private:
 };
 
 /// An open SQLite file, created when missing. Values only ever go in as bound parameters; failures throw SqlError.
+/// The file is outside input: what its schema holds (triggers, views) may use no function or table that can reach
+/// beyond its rows, and nothing may write the file's internals.
 class SqlDatabase {
 public:
-    explicit SqlDatabase(const std::filesystem::path& file);
+    /// How long a statement waits for a file that another program holds, before it fails. The default is far less
+    /// than a frame: callers that must not lose a change try it again on a later frame.
+    static constexpr std::chrono::milliseconds kWithinAFrame{10};
+
+    explicit SqlDatabase(const std::filesystem::path& file, std::chrono::milliseconds patience = kWithinAFrame);
     ~SqlDatabase();
+
+    void setPatience(std::chrono::milliseconds patience);
 
     std::vector<SqlRow> query(const std::string& sql, std::initializer_list<SqlValue> parameters = {});
 

@@ -50,6 +50,27 @@ protected:
 
     std::string analytics() const { return readFile(platform.directories.documents / "analytics.jsonl").value_or(""); }
     bool isUnlocked(LevelId id) const { return save.getLevel(id) && save.getLevel(id)->unlocked; }
+
+    /// Wins the last level of chapter 1 with every creature up; `meanwhile` comes just before the last robot falls.
+    void winTheChapter(const std::function<void()>& meanwhile = [] {})
+    {
+        open(enemy("vt_1"), kChapterEnd);
+        skipToLastPart();
+        meanwhile();
+        robots().front()->die();
+    }
+    bool isStored(LevelId id) const
+    {
+        return save.getLevel(id) && save.getLevel(id)->best == 3 && isUnlocked(game.data.gameMap.openedBy(id).at(0)) &&
+               save.getVaskBimble(kCrunch)->xp == 60;
+    }
+    bool awaitGears()
+    {
+        return fight.playUntil([&] { return findImage("gear3.png") != nullptr; });
+    }
+    long saveErrors() { return backend.log().timesSaid("SQLLite error"); }
+
+    static constexpr LevelId kChapterEnd{1, 14};
 };
 
 TEST_F(LevelBatailleTest, TheFirstLevelIsWonByTouchesAndPaysOnce)
@@ -221,6 +242,60 @@ TEST_F(LevelBatailleTest, AWinStandsWhenTheLastRobotTakesTheLastCreatureWithIt)
     EXPECT_NE(find<EndGamePopup>(), nullptr);
     EXPECT_EQ(find<PausePopup>(), nullptr);
     EXPECT_EQ(save.getLevel({1, 2})->best, 1);
+}
+
+TEST_F(LevelBatailleTest, AWinIsKeptOnASaveThatOwesSynapses)
+{
+    sql("UPDATE Joueur SET synapsesDelta = -1000");
+    winTheChapter();
+    ASSERT_TRUE(awaitGears());
+    EXPECT_TRUE(isStored(kChapterEnd));
+    EXPECT_EQ(save.getSynapses(), 33);
+    EXPECT_EQ(fight.level().hud().headerBar().counter().text(), "33");
+    EXPECT_EQ(kit.core.run.ChapterCompleted, 1);
+}
+
+TEST_F(LevelBatailleTest, AWinWaitsForASaveThatAnotherProgramHolds)
+{
+    SqlDatabase other(saveFile());
+    winTheChapter([&] { other.execute("BEGIN EXCLUSIVE"); });
+    seconds(1.5);
+    EXPECT_EQ(find<EndGamePopup>(), nullptr);
+    other.execute("COMMIT");
+
+    ASSERT_TRUE(awaitGears());
+    EXPECT_TRUE(isStored(kChapterEnd));
+    EXPECT_EQ(save.getSynapses(), 33);
+    EXPECT_TRUE(showsText("+20 XP"));
+    EXPECT_EQ(saveErrors(), 1);
+}
+
+TEST_F(LevelBatailleTest, ALevelLeftWhileItsWinWaitsForTheSaveWaitsToo)
+{
+    SqlDatabase other(saveFile());
+    winTheChapter([&] { other.execute("BEGIN EXCLUSIVE"); });
+    tap(fight.level().hud().headerBar().backButton());
+    tapImage("btnlevelselect_en.png");
+    seconds(1);
+    EXPECT_FALSE(platform.scenes.isChanging() || isAt(SceneId::Loading) || isAt(SceneId::LevelSelect));
+    other.execute("COMMIT");
+
+    ASSERT_TRUE(runUntil([&] { return isAt(SceneId::LevelSelect); }));
+    EXPECT_TRUE(isStored(kChapterEnd));
+}
+
+TEST_F(LevelBatailleTest, AWinThatCannotBeStoredShowsNothingAsKept)
+{
+    breakSave("UPDATE ON Levels");
+    winTheChapter();
+    ASSERT_TRUE(awaitGears());
+    EXPECT_FALSE(save.getLevel(kChapterEnd));
+    EXPECT_EQ(save.getVaskBimble(kCrunch)->xp, 40) << "the celebrations of the first two parts are stored";
+    EXPECT_EQ(save.getSynapses(), 0);
+    EXPECT_TRUE(showsText("+0 XP"));
+    EXPECT_EQ(fight.level().hud().headerBar().counter().text(), "0");
+    EXPECT_EQ(kit.core.run.ChapterCompleted, 0) << "the map tells of no chapter's end";
+    EXPECT_EQ(saveErrors(), 1);
 }
 
 TEST_F(LevelBatailleTest, APauseFreezesEvenAPushAndLeadsBackOrOut)

@@ -17,7 +17,7 @@ protected:
 
     Reward win(int xp, int synapses)
     {
-        return grantReward(kit, kFirstLevel, {2, xp, 1, synapses, {{Crunch}, {Barka, false}}});
+        return RewardClaim(kit, kFirstLevel, {2, xp, 1, synapses, {{Crunch}, {Barka, false}}}).reward().value();
     }
     const std::string& counter() const { return hud.headerBar().counter().text(); }
 
@@ -109,7 +109,7 @@ TEST_F(RewardTest, RaisesTheAchievementsOfExperienceAndMastery)
                 UnorderedElementsAre("xp_crunch_10", "xp_barka_10", "mastery_barka_all", "mastery_3"));
 
     save.grantVaskBimble(Ooble);
-    grantReward(kit, kFirstLevel, {3, kPlenty, kPlenty, 0, {{Crunch}, {Ooble}}});
+    RewardClaim(kit, kFirstLevel, {3, kPlenty, kPlenty, 0, {{Crunch}, {Ooble}}});
     EXPECT_THAT(save.getAllAchievements(),
                 testing::IsSupersetOf({"xp_ooble_10", "xp_all_2", "xp_all_10", "mastery_6"}));
     EXPECT_EQ(save.getAllAchievements().size(), 8U);

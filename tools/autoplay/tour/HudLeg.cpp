@@ -56,7 +56,7 @@ struct Rehearsal {
 
     void shootVictory(const Victory& victory)
     {
-        hud.showEndGame(grantReward(kit, kFirstLevel, victory));
+        hud.showEndGame(RewardClaim(kit, kFirstLevel, victory).reward().value());
         for (const char* step : {"experience", "synapses", "gears"}) {
             game.frames(3 * kFramesPerSecond);
             tour.shoot(fmt::format("victory-{}-{}", victory.gears, step));

@@ -53,7 +53,9 @@ void EndSequence::enter()
         creature->effects().cleanAllEffects();
         creature->standDown();
     }
-    m_level.kit().core.scheduler.callLater(*this, m_ticks, [this] { m_level.hud().showEndGame(m_reward); });
+    m_level.kit().core.scheduler.callLater(*this, m_ticks, [this] {
+        m_reward.whenSettled(*this, [this](const Reward& reward) { m_level.hud().showEndGame(reward); });
+    });
 }
 
 } // namespace vb

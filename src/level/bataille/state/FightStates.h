@@ -5,7 +5,7 @@
 namespace vb {
 
 class FightLevel;
-struct Reward;
+class RewardClaim;
 struct Wave;
 
 /// The base of the states that battle and survival go through.
@@ -50,15 +50,14 @@ public:
 /// The level is won: nothing can happen to the creatures any more, and the reward shows.
 class EndSequence : public FightState {
 public:
-    EndSequence(FightLevel& level, const Reward& reward, int ticks)
-        : FightState(level), m_reward(reward), m_ticks(ticks)
+    EndSequence(FightLevel& level, RewardClaim& reward, int ticks) : FightState(level), m_reward(reward), m_ticks(ticks)
     {
     }
 
     void enter() override;
 
 private:
-    const Reward& m_reward;
+    RewardClaim& m_reward;
     int m_ticks;
 };
 

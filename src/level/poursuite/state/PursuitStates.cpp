@@ -79,7 +79,9 @@ void EndSequence::enter()
                                fmt::format("p_{}_end", keys.name));
     core.events.onResumeEvent.bind(*this, [this, &core] {
         core.events.onResumeEvent.unbind(*this);
-        core.scheduler.callLater(*this, 1, [this] { m_level.hud().showEndGame(m_reward); });
+        core.scheduler.callLater(*this, 1, [this] {
+            m_reward.whenSettled(*this, [this](const Reward& reward) { m_level.hud().showEndGame(reward); });
+        });
     });
 }
 

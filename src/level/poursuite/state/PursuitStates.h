@@ -5,7 +5,7 @@
 namespace vb {
 
 class LevelPoursuite;
-struct Reward;
+class RewardClaim;
 struct TouchEvent;
 
 namespace poursuite {
@@ -66,12 +66,12 @@ public:
 /// Tells of the escape, then shows the reward.
 class EndSequence : public State {
 public:
-    EndSequence(LevelPoursuite& level, const Reward& reward) : State(level), m_reward(reward) {}
+    EndSequence(LevelPoursuite& level, RewardClaim& reward) : State(level), m_reward(reward) {}
 
     void enter() override;
 
 private:
-    const Reward& m_reward;
+    RewardClaim& m_reward;
 };
 
 } // namespace poursuite
