@@ -5,7 +5,7 @@
 namespace vb {
 
 Playfield::Playfield(Kit& shared, Group& background, Group& game)
-    : kit(shared), bgLayer(background), gameLayer(game), machines(shared.platform.log)
+    : kit(shared), bgLayer(background), gameLayer(game), machines(shared.platform.log), kinds(shared.core.spriteManager)
 {
 }
 

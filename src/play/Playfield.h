@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/MachineManager.h"
+#include "play/factory/FittedKinds.h"
 
 namespace vb {
 
@@ -15,6 +16,7 @@ struct Playfield {
     Group& bgLayer;
     Group& gameLayer;
     MachineManager machines;
+    FittedKinds kinds;
 };
 
 } // namespace vb

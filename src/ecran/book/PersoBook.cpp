@@ -66,7 +66,7 @@ void PersoBook::offer(AbilitySlot& slot)
                                     Offer{.item = ability,
                                           .cost = m_kit.data.vbDataController.bimbles().unlockCost(ability),
                                           .onBought = [this, &slot] { addAbility(slot); },
-                                          .shot = shotLookOf(ability)});
+                                          .shot = shotLookOf(m_kit.core.spriteManager, ability)});
 }
 
 void PersoBook::addAbility(AbilitySlot& slot)

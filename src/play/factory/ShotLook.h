@@ -1,16 +1,17 @@
 #pragma once
 
 #include "interface/modal/AbilityPreview.h"
-#include "play/factory/MachineFactory.h"
+#include "play/factory/FittedKinds.h"
 
 namespace vb {
 
 /// What the purchase popup shows of an ability's shot; a defence has none.
-inline std::optional<ShotLook> shotLookOf(AbilityId ability)
+inline std::optional<ShotLook> shotLookOf(SpriteManager& sprites, AbilityId ability)
 {
     if (!ability.isAttack())
         return std::nullopt;
-    const ShotEntry& shot = MachineFactory::shot(ability);
+    FittedKinds kinds(sprites);
+    const ShotEntry& shot = kinds.shot(ability);
     return ShotLook{std::string(shot.graphics), shot.offset, shot.castLayer == CastLayer::Background, shot.spd != 0};
 }
 
