@@ -1,5 +1,6 @@
 #include "platform/display/Textures.h"
 
+#include <charconv>
 #include <fstream>
 #include <optional>
 
@@ -14,12 +15,52 @@ std::uint32_t readBigEndian(std::istream& file, int bytes)
     return value;
 }
 
-Size readPngSize(std::istream& file)
+struct PictureSize {
+    Size pixels;
+    Size shown;
+};
+
+/// The size that a text chunk before the pixels gives, in drawing units.
+std::optional<Size> readShownSize(std::istream& file)
+{
+    constexpr std::string_view kKeyword{"Size\0", 5};
+    constexpr std::uint32_t kLongestText = 64;
+    while (file) {
+        const auto length = readBigEndian(file, 4);
+        std::string type(4, '\0');
+        file.read(type.data(), 4);
+        if (type == "IDAT" || type == "IEND")
+            break;
+        if (type != "tEXt" || length > kLongestText) {
+            file.ignore(length + 4);
+            continue;
+        }
+        std::string text(length, '\0');
+        file.read(text.data(), length);
+        file.ignore(4);
+        if (!text.starts_with(kKeyword))
+            continue;
+        Size size;
+        const char* const end = text.data() + text.size();
+        const auto width = std::from_chars(text.data() + kKeyword.size(), end, size.width);
+        if (width.ec == std::errc() && width.ptr != end &&
+            std::from_chars(width.ptr + 1, end, size.height).ec == std::errc())
+            return size;
+    }
+    return std::nullopt;
+}
+
+std::optional<PictureSize> readPngSize(std::istream& file)
 {
     constexpr int kWidthOffset = 16;
+    constexpr int kRestOfHeader = 9;
     file.seekg(kWidthOffset);
     const auto width = static_cast<float>(readBigEndian(file, 4));
-    return {width, static_cast<float>(readBigEndian(file, 4))};
+    const Size pixels{width, static_cast<float>(readBigEndian(file, 4))};
+    if (!file)
+        return std::nullopt;
+    file.ignore(kRestOfHeader);
+    return PictureSize{pixels, readShownSize(file).value_or(pixels)};
 }
 
 Size readJpegSize(std::istream& file)
@@ -39,7 +80,7 @@ Size readJpegSize(std::istream& file)
 }
 
 /// Reads only the header: laying a screen out must not cost the decoding of its pictures.
-std::optional<Size> readPictureSize(const std::filesystem::path& path)
+std::optional<PictureSize> readPictureSize(const std::filesystem::path& path)
 {
     constexpr std::uint32_t kPng = 0x8950;
     constexpr std::uint32_t kJpeg = 0xffd8;
@@ -47,8 +88,10 @@ std::optional<Size> readPictureSize(const std::filesystem::path& path)
     const auto signature = readBigEndian(file, 2);
     if (signature != kPng && signature != kJpeg)
         return std::nullopt;
-    const Size size = signature == kPng ? readPngSize(file) : readJpegSize(file);
-    return file ? std::optional(size) : std::nullopt;
+    if (signature == kPng)
+        return readPngSize(file);
+    const Size pixels = readJpegSize(file);
+    return file ? std::optional(PictureSize{pixels, pixels}) : std::nullopt;
 }
 
 } // namespace
@@ -70,7 +113,8 @@ std::shared_ptr<const Texture> Textures::load(const std::string& path)
         m_log.missing(AssetKind::Picture, path);
         return nullptr;
     }
-    auto texture = make(m_resources / path, *size);
+    auto texture = make(m_resources / path, size->pixels);
+    texture->shown = size->shown;
     shared = texture;
     return texture;
 }
@@ -89,6 +133,7 @@ std::shared_ptr<Texture> Textures::make(Texture::Source source, Size size)
     auto texture = std::make_shared<Texture>();
     texture->source = std::move(source);
     texture->size = size;
+    texture->shown = size;
     texture->stamp = nextStamp();
     return texture;
 }

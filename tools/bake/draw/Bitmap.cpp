@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <png.h>
 #include <stb_image_write.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <span>
@@ -18,6 +19,27 @@ constexpr int kColourShifts[] = {16, 8, 0};
 uint32_t alphaOf(uint32_t pixel)
 {
     return pixel >> 24;
+}
+
+void appendBigEndian(std::string& bytes, uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.push_back(static_cast<char>(value >> shift & 255));
+}
+
+/// A text chunk that says the size of the picture, where the game reads it. It follows the header, so that reading
+/// the size never reaches the pixels.
+void insertShownSize(std::string& png, std::string_view shownSize)
+{
+    constexpr size_t kAfterHeader = 8 + 25;
+    std::string data = "tEXtSize";
+    data.push_back('\0');
+    data += shownSize;
+    std::string chunk;
+    appendBigEndian(chunk, static_cast<uint32_t>(data.size() - 4));
+    chunk += data;
+    appendBigEndian(chunk, crc32(0, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
+    png.insert(kAfterHeader, chunk);
 }
 
 } // namespace
@@ -67,7 +89,7 @@ Box Bitmap::ink() const
     return bottom == 0 ? Box() : Box{left, top, right - left, bottom - top};
 }
 
-std::string Bitmap::png() const
+std::string Bitmap::png(std::string_view shownSize) const
 {
     std::vector<uint8_t> rgba;
     rgba.reserve(m_pixels.size() * 4);
@@ -86,7 +108,10 @@ std::string Bitmap::png() const
     std::string bytes(size, '\0');
     if (!png_image_write_to_memory(&header, bytes.data(), &size, 0, rgba.data(), 0, nullptr))
         throw std::runtime_error(header.message);
-    return bytes.substr(0, size);
+    bytes.resize(size);
+    if (!shownSize.empty())
+        insertShownSize(bytes, shownSize);
+    return bytes;
 }
 
 std::string Bitmap::jpeg() const

@@ -42,7 +42,8 @@ public:
     Box ink() const;
 
     /// With straight alpha.
-    std::string png() const;
+    /// With `shownSize`, the file also says at what size, in drawing units, its picture shows.
+    std::string png(std::string_view shownSize = {}) const;
     /// Over white.
     std::string jpeg() const;
 
