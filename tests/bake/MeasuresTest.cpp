@@ -1,5 +1,6 @@
 #include "Bakery.h"
 #include "platform/data/Json.h"
+#include "platform/display/Textures.h"
 #include "play/factory/MachineFactory.h"
 
 #include <fmt/core.h>
@@ -21,7 +22,7 @@ std::string sheetOf(const std::string& figure, const std::string& inside)
         inside);
 }
 
-class AnchorTest : public Bakery {
+class MeasuresTest : public Bakery {
 protected:
     FigureAnchors bakedAnchors() const
     {
@@ -29,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(AnchorTest, ARobotsKindTakesItsSizeAndPointsFromItsDrawing)
+TEST_F(MeasuresTest, ARobotsKindTakesItsSizeAndPointsFromItsDrawing)
 {
     draw("char/toy.svg", sheetOf(R"(figure="robot")", kRobotAnchors));
     bakeCleanly();
@@ -44,7 +45,7 @@ TEST_F(AnchorTest, ARobotsKindTakesItsSizeAndPointsFromItsDrawing)
     EXPECT_GT(robot.figure.maxHeight, 150 * scale) << "the life bar stands above the figure";
 }
 
-TEST_F(AnchorTest, ACreatureShootsFromAMuzzleForEachAttackButItsBlast)
+TEST_F(MeasuresTest, ACreatureShootsFromAMuzzleForEachAttackButItsBlast)
 {
     draw("char/toy.svg",
          sheetOf(
@@ -62,7 +63,7 @@ TEST_F(AnchorTest, ACreatureShootsFromAMuzzleForEachAttackButItsBlast)
     EXPECT_EQ(crunch.figure.touchBox->width, 120);
 }
 
-TEST_F(AnchorTest, ADrawingThatLacksAnAnchorOfItsKindIsRefusedWithItsPlace)
+TEST_F(MeasuresTest, ADrawingThatLacksAnAnchorOfItsKindIsRefusedWithItsPlace)
 {
     const std::string withoutMuzzle =
         std::string(kRobotAnchors).substr(0, std::string(kRobotAnchors).find("<anchor name=\"muzzle\""));
@@ -87,6 +88,19 @@ TEST_F(AnchorTest, ADrawingThatLacksAnAnchorOfItsKindIsRefusedWithItsPlace)
     const RobotEntry& kind = *MachineFactory::findRobot("vt_6");
     EXPECT_THAT([&] { MachineFactory::fitted(kind, FigureAnchors("toy_main", {})); },
                 ThrowsMessage<SetupError>(HasSubstr("the sheet toy_main has no anchor \"body\"")));
+}
+
+TEST_F(MeasuresTest, APictureShowsAtItsDrawingsSizeWhateverItsPixels)
+{
+    draw("graphics/a.svg",
+         R"(<picture name="button.png" size="7.5 4" scale="2"><rect width="8" height="4"/></picture>)");
+    bakeCleanly();
+
+    ConsoleLog log;
+    const auto texture = Textures(assets(), log).load("graphics/button.png");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->size, (Size{15, 8}));
+    EXPECT_EQ(texture->shown, (Size{7.5, 4}));
 }
 
 } // namespace
