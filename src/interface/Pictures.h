@@ -11,10 +11,9 @@ namespace vb {
 class Group;
 class Image;
 
-/// A picture's place in a layout, so that layouts can be tables.
+/// A picture's place in a layout, so that layouts can be tables. It shows at the size that its drawing gives.
 struct Placed {
     std::string_view name; ///< Below the folder of whoever places it.
-    Size size;
     Vector2D at;
 };
 

@@ -30,7 +30,7 @@ constexpr float kSliderStep = 3;
 constexpr TextStyle kLevelStyle{kAcmeVB, 26, kWhite};
 constexpr Vector2D kLevelPlace{-55, 0};
 constexpr float kShrunkLevelScale = 0.8F;
-constexpr Placed kStar{"progressBar_star.png", {20, 20}, {-54, 0}};
+constexpr Placed kStar{"progressBar_star.png", {-54, 0}};
 constexpr TextStyle kMasteredStyle{kAcmeVB, 20, kGold};
 constexpr Vector2D kMasteredPlace{10, 0};
 
@@ -70,7 +70,7 @@ Group& addSkill(Group& parent, std::optional<AbilityId> skill)
 
 Group& addTrough(Group& parent, ProgressBar::Type type)
 {
-    addSharedImage(parent, {fmt::format("progressBar_bg_{}.png", nameOf(type)), kPlateSize, kPlatePlace});
+    addSharedImage(parent, {fmt::format("progressBar_bg_{}.png", nameOf(type)), kPlatePlace});
     Group& trough = parent.addGroup();
     trough.setMask(fmt::format("{}progressBar_maskbig.png", sharedsDir), {}, kMaskScale);
     trough.addRectangle(Bounds::centred(kTroughSize), kWhite, kTroughAlpha);
@@ -101,8 +101,7 @@ ProgressBar::ProgressBar(Kit& kit, Type type, std::optional<AbilityId> skill)
       m_innerContainer(addGroup()), m_skill(addSkill(m_innerContainer, skill)),
       m_bar(addTrough(m_innerContainer, type)),
       m_fill(m_bar.addRectangle(Bounds::centred(kTroughSize), type == Type::Xp ? kBlue : kGold)),
-      m_slider(addSharedImage(
-          m_bar, {fmt::format("progressBar_slider_{}.png", nameOf(type)), kSliderSize, {kSliderRestX, 0}})),
+      m_slider(addSharedImage(m_bar, {fmt::format("progressBar_slider_{}.png", nameOf(type)), {kSliderRestX, 0}})),
       m_txtLevel(m_innerContainer.addText("0", kLevelStyle, kLevelPlace)), m_masteredLabel(m_innerContainer.addGroup()),
       m_burst(addIdleEffect(m_innerContainer, kit.core.spriteManager, "fx_pbarLevelUp", nameOf(type))),
       m_stopMark(addIdleEffect(m_innerContainer, kit.core.spriteManager, "fx_pbarStop", "stop"))

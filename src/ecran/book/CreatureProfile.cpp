@@ -28,9 +28,9 @@ struct StatisticLine {
 };
 
 constexpr StatisticLine kStatistics[] = {
-    {"bigbook_vitality", &Statistics::hp_value, {"icon_life.png", {32, 33}, {590, 612}}},
-    {"bigbook_speed", &Statistics::spd_value, {"icon_speed.png", {46, 34}, {590, 657}}},
-    {"bigbook_strength", &Statistics::str_value, {"icon_str.png", {40, 46}, {590, 702}}},
+    {"bigbook_vitality", &Statistics::hp_value, {"icon_life.png", {590, 612}}},
+    {"bigbook_speed", &Statistics::spd_value, {"icon_speed.png", {590, 657}}},
+    {"bigbook_strength", &Statistics::str_value, {"icon_str.png", {590, 702}}},
 };
 
 constexpr SegmentBar::Look kBarLook{"graphics/big_book/p1_bar.png", "graphics/big_book/sk_up_active.png",

@@ -8,7 +8,6 @@ namespace {
 constexpr TextColumn kText{{340, 396}, 450};
 constexpr float kTextSize = 38;
 constexpr Vector2D kIconPlace{510, 200};
-constexpr Size kPortraitSize{431, 389};
 constexpr Vector2D kPortraitPlace{195, 430};
 
 } // namespace
@@ -25,7 +24,7 @@ MasteryPopup::MasteryPopup(Kit& kit, const ScalingInfo& scaling_info, AbilityId 
           kText, largeProse(kTextSize));
     addHeader("mastery");
     sheet().addImage(skillIcon(attack), kIconSize, kIconPlace);
-    addPicture({fmt::format("popup/mastery_{}.png", creature), kPortraitSize, kPortraitPlace});
+    addPicture({fmt::format("popup/mastery_{}.png", creature), kPortraitPlace});
     addCloseButton();
 }
 

@@ -20,32 +20,45 @@ struct PictureSize {
     Size shown;
 };
 
-/// The size that a text chunk before the pixels gives, in drawing units.
-std::optional<Size> readShownSize(std::istream& file)
+/// "Size", a zero and two numbers: the size in drawing units that the baker writes before the pixels.
+std::optional<Size> parseShownSize(std::string_view text)
 {
     constexpr std::string_view kKeyword{"Size\0", 5};
-    constexpr std::uint32_t kLongestText = 64;
+    if (!text.starts_with(kKeyword))
+        return std::nullopt;
+    Size size;
+    const char* const end = text.data() + text.size();
+    const auto width = std::from_chars(text.data() + kKeyword.size(), end, size.width);
+    if (width.ec != std::errc() || width.ptr == end ||
+        std::from_chars(width.ptr + 1, end, size.height).ec != std::errc())
+        return std::nullopt;
+    return size;
+}
+
+constexpr std::uint32_t kLongestText = 64;
+
+std::optional<std::string> readText(std::istream& file, std::uint32_t length)
+{
+    if (length > kLongestText)
+        return std::nullopt;
+    std::string text(length, '\0');
+    file.read(text.data(), length);
+    return text;
+}
+
+/// From a text chunk before the pixels.
+std::optional<Size> readPngShownSize(std::istream& file)
+{
     while (file) {
         const auto length = readBigEndian(file, 4);
         std::string type(4, '\0');
         file.read(type.data(), 4);
         if (type == "IDAT" || type == "IEND")
             break;
-        if (type != "tEXt" || length > kLongestText) {
-            file.ignore(length + 4);
-            continue;
-        }
-        std::string text(length, '\0');
-        file.read(text.data(), length);
-        file.ignore(4);
-        if (!text.starts_with(kKeyword))
-            continue;
-        Size size;
-        const char* const end = text.data() + text.size();
-        const auto width = std::from_chars(text.data() + kKeyword.size(), end, size.width);
-        if (width.ec == std::errc() && width.ptr != end &&
-            std::from_chars(width.ptr + 1, end, size.height).ec == std::errc())
+        const auto text = type == "tEXt" ? readText(file, length) : std::nullopt;
+        if (const auto size = text ? parseShownSize(*text) : std::nullopt)
             return size;
+        file.ignore(text ? 4 : length + 4);
     }
     return std::nullopt;
 }
@@ -60,23 +73,33 @@ std::optional<PictureSize> readPngSize(std::istream& file)
     if (!file)
         return std::nullopt;
     file.ignore(kRestOfHeader);
-    return PictureSize{pixels, readShownSize(file).value_or(pixels)};
+    return PictureSize{pixels, readPngShownSize(file).value_or(pixels)};
 }
 
-Size readJpegSize(std::istream& file)
+/// With the size of a comment before the frame.
+std::optional<PictureSize> readJpegSize(std::istream& file)
 {
     constexpr std::uint32_t kBaselineFrame = 0xffc0;
     constexpr std::uint32_t kProgressiveFrame = 0xffc2;
+    constexpr std::uint32_t kComment = 0xfffe;
+    std::optional<Size> shown;
     while (file) {
         const auto marker = readBigEndian(file, 2);
-        const auto length = readBigEndian(file, 2);
+        const auto length = std::max(readBigEndian(file, 2), 2U) - 2;
         if (marker >= kBaselineFrame && marker <= kProgressiveFrame)
             break;
-        file.ignore(std::max(length, 2U) - 2);
+        const auto text = marker == kComment ? readText(file, length) : std::nullopt;
+        if (text)
+            shown = parseShownSize(*text);
+        else
+            file.ignore(length);
     }
     file.ignore(1); // Bits to a sample.
     const auto height = static_cast<float>(readBigEndian(file, 2));
-    return {static_cast<float>(readBigEndian(file, 2)), height};
+    const Size pixels{static_cast<float>(readBigEndian(file, 2)), height};
+    if (!file)
+        return std::nullopt;
+    return PictureSize{pixels, shown.value_or(pixels)};
 }
 
 /// Reads only the header: laying a screen out must not cost the decoding of its pictures.
@@ -88,10 +111,7 @@ std::optional<PictureSize> readPictureSize(const std::filesystem::path& path)
     const auto signature = readBigEndian(file, 2);
     if (signature != kPng && signature != kJpeg)
         return std::nullopt;
-    if (signature == kPng)
-        return readPngSize(file);
-    const Size pixels = readJpegSize(file);
-    return file ? std::optional(PictureSize{pixels, pixels}) : std::nullopt;
+    return signature == kPng ? readPngSize(file) : readJpegSize(file);
 }
 
 } // namespace

@@ -27,19 +27,30 @@ void appendBigEndian(std::string& bytes, uint32_t value)
         bytes.push_back(static_cast<char>(value >> shift & 255));
 }
 
-/// A text chunk that says the size of the picture, where the game reads it. It follows the header, so that reading
-/// the size never reaches the pixels.
-void insertShownSize(std::string& png, std::string_view shownSize)
+enum class Format { Png, Jpeg };
+
+/// A text chunk of a PNG, or a comment of a JPEG, that says the size of the picture where the game reads it: before
+/// the pixels, so that reading the size never reaches them.
+void insertShownSize(std::string& file, std::string_view shownSize, Format format = Format::Png)
 {
+    std::string text = "Size";
+    text.push_back('\0');
+    text += shownSize;
+    std::string block;
+    if (format == Format::Jpeg) {
+        constexpr size_t kAfterStart = 2;
+        block = "\xff\xfe";
+        block.push_back(static_cast<char>((text.size() + 2) >> 8));
+        block.push_back(static_cast<char>((text.size() + 2) & 255));
+        file.insert(kAfterStart, block + text);
+        return;
+    }
     constexpr size_t kAfterHeader = 8 + 25;
-    std::string data = "tEXtSize";
-    data.push_back('\0');
-    data += shownSize;
-    std::string chunk;
-    appendBigEndian(chunk, static_cast<uint32_t>(data.size() - 4));
-    chunk += data;
-    appendBigEndian(chunk, crc32(0, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
-    png.insert(kAfterHeader, chunk);
+    const std::string data = "tEXt" + text;
+    appendBigEndian(block, static_cast<uint32_t>(text.size()));
+    block += data;
+    appendBigEndian(block, crc32(0, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
+    file.insert(kAfterHeader, block);
 }
 
 } // namespace
@@ -114,7 +125,7 @@ std::string Bitmap::png(std::string_view shownSize) const
     return bytes;
 }
 
-std::string Bitmap::jpeg() const
+std::string Bitmap::jpeg(std::string_view shownSize) const
 {
     std::vector<uint8_t> rgb;
     rgb.reserve(m_pixels.size() * 3);
@@ -127,6 +138,8 @@ std::string Bitmap::jpeg() const
     };
     if (!stbi_write_jpg_to_func(append, &bytes, m_width, m_height, 3, rgb.data(), kJpegQuality))
         throw std::runtime_error("cannot encode a JPEG");
+    if (!shownSize.empty())
+        insertShownSize(bytes, shownSize, Format::Jpeg);
     return bytes;
 }
 

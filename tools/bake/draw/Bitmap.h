@@ -45,7 +45,7 @@ public:
     /// With `shownSize`, the file also says at what size, in drawing units, its picture shows.
     std::string png(std::string_view shownSize = {}) const;
     /// Over white.
-    std::string jpeg() const;
+    std::string jpeg(std::string_view shownSize = {}) const;
 
 private:
     int m_width;

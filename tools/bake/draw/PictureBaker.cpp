@@ -293,7 +293,7 @@ Output render(const Plan& plan, const Sources& sources, const Easels& easels)
     image.draw(withStills(plan.svg, plan, sources, easels), view, plan.picture->place, easels);
     if (image.ink().isEmpty() && plan.picture->get("blank", "false") != "true")
         throw BakeError(plan.picture->place, fmt::format("\"{}\" renders empty", plan.name));
-    output.bytes = plan.name.ends_with(".png") ? image.png(plan.size) : image.jpeg();
+    output.bytes = plan.name.ends_with(".png") ? image.png(plan.size) : image.jpeg(plan.size);
     return output;
 }
 
