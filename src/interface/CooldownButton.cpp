@@ -45,7 +45,7 @@ void CooldownButton::listen()
 void CooldownButton::changeSkill(AbilityId skill)
 {
     m_background.removeChildren();
-    m_background.addImage(skillIcon(skill), kDefenceIconSize);
+    m_background.addPictureAt(skillIcon(skill), {});
 }
 
 void CooldownButton::startCooldown(double duration, double remaining)

@@ -7,7 +7,6 @@
 namespace vb {
 namespace {
 
-constexpr Size kTagSize{80, 53};
 constexpr Vector2D kTagPlace{-12, 35};
 constexpr Vector2D kPricePlace{-20, 35};
 constexpr float kPriceSize = 24;
@@ -38,8 +37,8 @@ void addPadlock(Group& button, SpriteManager& sprites)
 
 GadgetButton::GadgetButton(Kit& kit, GadgetId gadget, int price)
     : CooldownButton(kit, "skill"), m_isUnlocked(kit.data.dataAccessor.hasGadget(gadget)),
-      m_skill(background().addImage(gadgetIcon(gadget), kIconSize)),
-      m_graySkill(background().addImage(gadgetIcon(gadget, "_lock"), kIconSize)),
+      m_skill(background().addPictureAt(gadgetIcon(gadget), {})),
+      m_graySkill(background().addPictureAt(gadgetIcon(gadget, "_lock"), {})),
       m_priceTag(addHiddenTag(*this, "gadgets/gadget_pricetag.png", price, kPriceBrown)),
       m_redPriceTag(addHiddenTag(*this, "gadgets/gadget_redpricetag.png", price, kWhite))
 {

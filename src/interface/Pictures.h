@@ -17,10 +17,6 @@ struct Placed {
     Vector2D at;
 };
 
-/// The plate that attacks and gadgets are drawn on, and the taller shield of the defences.
-constexpr Size kIconSize{88, 72};
-constexpr Size kDefenceIconSize{88, 80};
-
 /// Adds a picture of `sharedsDir`.
 Image& addSharedImage(Group& parent, const Placed& picture);
 

@@ -13,7 +13,6 @@ constexpr Color kBlue{46, 182, 214};
 constexpr Color kGold{255, 205, 0};
 constexpr float kMasteryScale = 0.8F;
 
-constexpr Size kPlateSize{156, 56};
 constexpr Vector2D kPlatePlace{-4, 1};
 constexpr Size kTroughSize{148, 32};
 constexpr float kTroughAlpha = 0.1F;
@@ -22,7 +21,6 @@ constexpr float kMaskScale = 0.5F;
 // The level's number covers the trough's left end, so a whole level is less than its width.
 constexpr float kLevelWidth = 87;
 constexpr float kEmptyFillX = -109;
-constexpr Size kSliderSize{166, 32};
 constexpr float kSliderRestX = -148;
 constexpr float kEmptySliderX = -107;
 constexpr float kSliderStep = 3;
@@ -34,7 +32,7 @@ constexpr Placed kStar{"progressBar_star.png", {-54, 0}};
 constexpr TextStyle kMasteredStyle{kAcmeVB, 20, kGold};
 constexpr Vector2D kMasteredPlace{10, 0};
 
-constexpr Size kSkillSize = Size{84, 70} * 1.3F;
+constexpr float kSkillScale = 1.25F;
 constexpr Vector2D kSkillPlace{-15, -44};
 constexpr float kSunkenSkillY = 40;
 constexpr Vector2D kSkillMaskPlace{0, -15};
@@ -63,7 +61,7 @@ Group& addSkill(Group& parent, std::optional<AbilityId> skill)
     Group& icon = window.addGroup(kSkillPlace);
     if (skill) {
         window.setMask(fmt::format("{}progressBar_skillMask.png", sharedsDir), kSkillMaskPlace);
-        icon.addImage(skillIcon(*skill), kSkillSize);
+        icon.addPictureAt(skillIcon(*skill), {}, kSkillScale);
     }
     return icon;
 }

@@ -12,8 +12,6 @@ namespace {
 constexpr Size kNameBox{275, 106};
 constexpr Vector2D kNameCorner{408, 190};
 constexpr Vector2D kDescriptionCorner{412, 305};
-constexpr Size kPortraitSize{205, 309};
-constexpr Size kPortraitShadowSize{379, 444};
 constexpr Vector2D kPortraitPlace{772, 320};
 
 constexpr float kLabelEndX = 555;
@@ -55,8 +53,8 @@ CreatureProfile::CreatureProfile(Kit& kit, const ScalingInfo& scalingInfo, Creat
 
 void CreatureProfile::addPortrait()
 {
-    addImage(bookPicture(fmt::format("p1_{}.png", keysOf(m_creature).name)), kPortraitSize, kPortraitPlace);
-    addImage(bookPicture("p1_shadow.png"), kPortraitShadowSize, kPortraitPlace);
+    addPictureAt(bookPicture(fmt::format("p1_{}.png", keysOf(m_creature).name)), kPortraitPlace);
+    addPictureAt(bookPicture("p1_shadow.png"), kPortraitPlace);
 }
 
 void CreatureProfile::addLevel()

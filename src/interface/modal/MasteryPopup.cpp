@@ -23,7 +23,7 @@ MasteryPopup::MasteryPopup(Kit& kit, const ScalingInfo& scaling_info, AbilityId 
                          i18n.getString(attack.key() + "_title")),
           kText, largeProse(kTextSize));
     addHeader("mastery");
-    sheet().addImage(skillIcon(attack), kIconSize, kIconPlace);
+    sheet().addPictureAt(skillIcon(attack), kIconPlace);
     addPicture({fmt::format("popup/mastery_{}.png", creature), kPortraitPlace});
     addCloseButton();
 }

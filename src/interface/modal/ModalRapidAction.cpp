@@ -8,7 +8,6 @@ namespace {
 constexpr Placed kShopPanel{"popupBG.png", {450, 410}};
 constexpr float kShopShift = -50; ///< From where the other popups have their panel.
 constexpr Placed kShop{"btnShop.png", {490, 175}};
-constexpr Size kTagSize{180, 108};
 constexpr Vector2D kTagPlace{770, 215};
 constexpr float kPriceSize = 40;
 constexpr float kPriceTilt = -20;
