@@ -4,6 +4,16 @@
 
 namespace vb {
 
+float MachineFactory::fitBody(FactoryEntry& figure, const FigureAnchors& anchors, float fingerRoom)
+{
+    const float scale = figure.customScale;
+    const auto [width, height] = anchors.size(anchor::body) * scale;
+    figure.touchBox = TouchBox{width, height + fingerRoom, fingerRoom};
+    figure.hitOrigin = anchors.point(anchor::centre) * scale;
+    figure.eyes = anchors.point(anchor::eye) * scale;
+    return height;
+}
+
 const RobotEntry& FittedKinds::robot(const RobotEntry& kind)
 {
     if (const auto known = m_robots.find(kind.figure.name); known != m_robots.end())

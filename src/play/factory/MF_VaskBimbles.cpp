@@ -73,11 +73,8 @@ CreatureEntry fitted(const CreatureEntry& kind, const FigureAnchors& anchors)
     CreatureEntry creature = kind;
     FactoryEntry& figure = creature.figure;
     const float scale = figure.customScale;
-    const auto [width, height] = anchors.size(anchor::body) * scale;
-    figure.touchBox = TouchBox{width, height + kFingerRoom, kFingerRoom};
+    fitBody(figure, anchors, kFingerRoom);
     figure.maxHeight = -anchors.point(anchor::bar).y * scale;
-    figure.hitOrigin = anchors.point(anchor::centre) * scale;
-    figure.eyes = anchors.point(anchor::eye) * scale;
     for (std::size_t k = 0; k < creature.shots.size(); ++k)
         if (!creature.shots[k].blast)
             creature.shots[k].offset = anchors.point(anchor::attackMuzzles.at(k)) * scale;

@@ -57,14 +57,10 @@ RobotEntry fitted(const RobotEntry& kind, const FigureAnchors& anchors)
 {
     RobotEntry robot = kind;
     FactoryEntry& figure = robot.figure;
-    const float scale = figure.customScale;
-    const auto [width, height] = anchors.size(anchor::body) * scale;
-    figure.touchBox = TouchBox{width, height + kFingerRoom, kFingerRoom};
+    const float height = fitBody(figure, anchors, kFingerRoom);
     figure.maxHeight = height + kBarGap;
-    figure.hitOrigin = anchors.point(anchor::centre) * scale;
-    figure.eyes = anchors.point(anchor::eye) * scale;
     figure.fxScale = std::max(1.0F, height / kOrdinaryHeight);
-    robot.shot.offset = anchors.point(anchor::muzzle) * scale;
+    robot.shot.offset = anchors.point(anchor::muzzle) * figure.customScale;
     return robot;
 }
 

@@ -44,6 +44,10 @@ const CreatureEntry& creature(CreatureId id);
 const RobotEntry* findRobot(std::string_view name);
 const FoodEntry* findFood(std::string_view name);
 
+/// Gives the figure its touch box (its body, and room for a finger below its feet), its centre and its eyes, scaled as
+/// it shows. Returns the height of its body as it shows.
+float fitBody(FactoryEntry& figure, const FigureAnchors& anchors, float fingerRoom);
+
 /// The kind with its sizes and points taken from its figure's anchors, and scaled as it shows.
 RobotEntry fitted(const RobotEntry& kind, const FigureAnchors& anchors);
 CreatureEntry fitted(const CreatureEntry& kind, const FigureAnchors& anchors);
