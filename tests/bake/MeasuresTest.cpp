@@ -1,7 +1,10 @@
 #include "Bakery.h"
+#include "platform/Events.h"
 #include "platform/data/Json.h"
 #include "platform/display/Textures.h"
-#include "play/factory/MachineFactory.h"
+#include "play/factory/FittedKinds.h"
+#include "utils/Scheduler.h"
+#include "utils/SpriteManager.h"
 
 #include <fmt/core.h>
 
@@ -15,11 +18,10 @@ constexpr const char* kRobotAnchors = R"(<anchor name="body" size="100 150"/><an
                                       R"(<anchor name="eye" at="{5 * 2} -120"/><anchor name="muzzle" at="40 -90"/>)";
 
 /// On a line of its own, so that a mistake in it names line 2.
-std::string sheetOf(const std::string& figure, const std::string& inside)
+std::string sheetOf(const std::string& figure, const std::string& inside, const std::string& name = "toy_main")
 {
-    return fmt::format(
-        "\n<sheet name=\"toy_main\" scale=\"2\" {}>{}<frame id=\"dot\"><circle r=\"3\"/></frame></sheet>", figure,
-        inside);
+    return fmt::format("\n<sheet name=\"{}\" scale=\"2\" {}>{}<frame id=\"dot\"><circle r=\"3\"/></frame></sheet>",
+                       name, figure, inside);
 }
 
 class MeasuresTest : public Bakery {
@@ -28,15 +30,24 @@ protected:
     {
         return readFigureAnchors("toy_main", Json::load(assets() / "sheet/toy_main.json"));
     }
+
+    ConsoleLog log;
 };
 
 TEST_F(MeasuresTest, ARobotsKindTakesItsSizeAndPointsFromItsDrawing)
 {
-    draw("char/toy.svg", sheetOf(R"(figure="robot")", kRobotAnchors));
+    draw("char/robots/blender.svg", sheetOf(R"(figure="robot")", kRobotAnchors, "vasktracker6_main"));
     bakeCleanly();
 
+    // As a level asks for it.
+    Clock clock;
+    Events events;
+    Scheduler scheduler(clock, events);
+    Textures textures(assets(), log);
+    SpriteManager sprites(assets(), textures, scheduler, log);
     const RobotEntry& kind = *MachineFactory::findRobot("vt_6");
-    const RobotEntry robot = MachineFactory::fitted(kind, bakedAnchors());
+    FittedKinds kinds(sprites);
+    const RobotEntry& robot = kinds.robot(kind);
     const float scale = kind.figure.customScale; // The sheet's own scale is the pictures', not the anchors'.
     EXPECT_EQ(robot.figure.hitOrigin, (Vector2D{0, -70} * scale));
     EXPECT_EQ(robot.figure.eyes, (Vector2D{10, -120} * scale));
@@ -96,7 +107,6 @@ TEST_F(MeasuresTest, APictureShowsAtItsDrawingsSizeWhateverItsPixels)
          R"(<picture name="button.png" size="7.5 4" scale="2"><rect width="8" height="4"/></picture>)");
     bakeCleanly();
 
-    ConsoleLog log;
     const auto texture = Textures(assets(), log).load("graphics/button.png");
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->size, (Size{15, 8}));
