@@ -31,7 +31,6 @@ public:
         const Vector2D extent = point(name);
         return {extent.x, extent.y};
     }
-    bool has(std::string_view name) const { return m_anchors.contains(name); }
 
 private:
     std::string m_sheet;
