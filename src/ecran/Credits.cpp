@@ -6,7 +6,6 @@ namespace vb {
 namespace {
 
 constexpr Size kDesign{1024, 768};
-constexpr Size kBackButtonSize{82, 68};
 constexpr Vector2D kBackButtonPlace{59, 49};
 
 // Keeps small white text readable over the cast.
@@ -49,8 +48,8 @@ void Credits::exit()
 
 void Credits::addBackButton()
 {
-    Image& button = m_group.addImage("graphics/header_stuff/p1_btn_back.png", kBackButtonSize,
-                                     kBackButtonPlace + Vector2D{0, m_scalingInfo.gapY});
+    Image& button = m_group.addPictureAt("graphics/header_stuff/p1_btn_back.png",
+                                         kBackButtonPlace + Vector2D{0, m_scalingInfo.gapY});
     m_kit.core.touchInteraction.addButtonBehavior(button, [this] { onAndroidBack(); });
 }
 

@@ -43,13 +43,13 @@ void CreditsColumn::addOpening()
     addLine("credits_appTitle", 60, 68);
     addLine("credits_appCredits", 50, 118);
     addLine("credits_idea", 40, 108);
-    addLogo(&addImage("graphics/credits/logo_oven.png", {300, 86}), 70);
+    addLogo(&addPictureAt("graphics/credits/logo_oven.png", {}), 70);
     addLine("credits_oven_thanks", 26, 98);
     addLogo(m_core.newLImageRect(*this, "graphics/credits/logo_club"), 120);
-    addLogo(&addImage("graphics/credits/logo_radio.png", {450, 65}), 60);
+    addLogo(&addPictureAt("graphics/credits/logo_radio.png", {}), 60);
     addLine("credits_radio_thanks", 26, 145);
     addLogo(m_core.newLImageRect(*this, "graphics/credits/logo_collection"), 190);
-    addLogo(&addImage("graphics/credits/logoORVO.png", {300, 79}), 100);
+    addLogo(&addPictureAt("graphics/credits/logoORVO.png", {}), 100);
 }
 
 void CreditsColumn::addTeams()

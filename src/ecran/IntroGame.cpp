@@ -9,11 +9,9 @@ namespace {
 
 constexpr Vector2D kLogoFromCentre{0, -50};
 constexpr Vector2D kCorporateFromCentre{0, 300};
-constexpr Size kButtonSize = Size{79, 70} * VBConfig::menuScaleUp;
 constexpr Vector2D kSocialPlace{59, 49};
 constexpr Vector2D kCreditsPlace{VBConfig::recWidth - 144 * VBConfig::menuScaleUp, 49};
 
-constexpr Size kAlertBoxSize{599, 66};
 constexpr Vector2D kAlertBoxPlace{513, 580};
 constexpr float kAlertBoxAlpha = 0.9F;
 constexpr Vector2D kAlertTextPlace{213, 580};
@@ -63,8 +61,8 @@ void IntroGame::addPictures()
 
 void IntroGame::addCornerButton(const std::string& picture, Vector2D at, TouchInteraction::Action action)
 {
-    m_kit.core.touchInteraction.addButtonBehavior(m_group.addImage("graphics/accueil/" + picture, kButtonSize, at),
-                                                  std::move(action));
+    m_kit.core.touchInteraction.addButtonBehavior(
+        m_group.addPictureAt("graphics/accueil/" + picture, at, VBConfig::menuScaleUp), std::move(action));
 }
 
 void IntroGame::gotoFacebook()
@@ -84,7 +82,7 @@ void IntroGame::onAndroidBack()
 
 void IntroGame::spawn_alert(std::string_view textId)
 {
-    m_alertGroup->addImage("graphics/accueil/p1_shadow_box.png", kAlertBoxSize, kAlertBoxPlace).alpha = kAlertBoxAlpha;
+    m_alertGroup->addPictureAt("graphics/accueil/p1_shadow_box.png", kAlertBoxPlace).alpha = kAlertBoxAlpha;
     m_alertGroup->add<CenteredTextbox>(m_kit.core.i18n.getString(textId), kAlertTextPlace, kAlertTextWidth,
                                        kAlertStyle);
     // No loading scene has started the clock before the first home screen of a run.

@@ -6,7 +6,6 @@
 namespace vb {
 namespace {
 
-constexpr Size kButtonSize = Size{81, 67} * VBConfig::menuScaleUp;
 constexpr Vector2D kButtonPlace{VBConfig::recWidth - 59 * VBConfig::menuScaleUp, 47};
 
 } // namespace
@@ -37,9 +36,9 @@ void AudioManager::changeState()
 void AudioManager::updateAudioButton()
 {
     m_button->removeChildren();
-    m_button->addImage(m_audio.music() ? "graphics/header_stuff/p1_btn_sound.png"
-                                       : "graphics/header_stuff/p1_btn_sound_disable.png",
-                       kButtonSize);
+    m_button->addPictureAt(m_audio.music() ? "graphics/header_stuff/p1_btn_sound.png"
+                                           : "graphics/header_stuff/p1_btn_sound_disable.png",
+                           {}, VBConfig::menuScaleUp);
 }
 
 } // namespace vb

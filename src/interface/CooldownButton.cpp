@@ -20,17 +20,17 @@ Sprite& addSweep(Group& button, SpriteManager& sprites, std::string_view shape)
 
 } // namespace
 
-CooldownButton::CooldownButton(Kit& kit, AbilityId skill) : CooldownButton(kit, "skill_def", kDefenceIconSize)
+CooldownButton::CooldownButton(Kit& kit, AbilityId skill) : CooldownButton(kit, "skill_def")
 {
     changeSkill(skill);
     listen();
 }
 
-CooldownButton::CooldownButton(Kit& kit, std::string_view shape, Size size)
+CooldownButton::CooldownButton(Kit& kit, std::string_view shape)
     : Group(kit.platform.display), m_kit(kit), m_background(addGroup()),
       m_circleAnim(addSweep(*this, kit.core.spriteManager, shape))
 {
-    addSharedImage(*this, {fmt::format("{}_shadow.png", shape), size, kShadowOffset}).toBack();
+    addSharedImage(*this, {fmt::format("{}_shadow.png", shape), kShadowOffset}).toBack();
     noCooldown();
 }
 
@@ -45,7 +45,7 @@ void CooldownButton::listen()
 void CooldownButton::changeSkill(AbilityId skill)
 {
     m_background.removeChildren();
-    m_background.addImage(skillIcon(skill), kDefenceIconSize);
+    m_background.addPictureAt(skillIcon(skill), {});
 }
 
 void CooldownButton::startCooldown(double duration, double remaining)

@@ -30,7 +30,7 @@ public:
 
 protected:
     /// Without an icon, and deaf until `listen`. `shape` starts the names of the shadow and the mask.
-    CooldownButton(Kit& kit, std::string_view shape, Size size);
+    CooldownButton(Kit& kit, std::string_view shape);
 
     void listen();
     Group& background() { return m_background; }

@@ -7,19 +7,18 @@
 namespace vb {
 namespace {
 
-constexpr Size kTagSize{80, 53};
 constexpr Vector2D kTagPlace{-12, 35};
 constexpr Vector2D kPricePlace{-20, 35};
 constexpr float kPriceSize = 24;
 constexpr Color kPriceBrown{167, 114, 49};
-constexpr Placed kSynapseIcon{"iconNeurones.png", {38, 38}, {25, 35}};
+constexpr Placed kSynapseIcon{"iconNeurones.png", {25, 35}};
 constexpr Vector2D kLockPlace{5, 5};
 constexpr float kLockScale = 0.8F;
 
 Group& addHiddenTag(Group& button, std::string_view picture, int price, Color ink)
 {
     Group& tag = button.addGroup();
-    addSharedImage(tag, {picture, kTagSize, kTagPlace});
+    addSharedImage(tag, {picture, kTagPlace});
     tag.addText(std::to_string(price), {kAcmeVB, kPriceSize, ink}, kPricePlace);
     addSharedImage(tag, kSynapseIcon);
     tag.isVisible = false;
@@ -37,9 +36,9 @@ void addPadlock(Group& button, SpriteManager& sprites)
 } // namespace
 
 GadgetButton::GadgetButton(Kit& kit, GadgetId gadget, int price)
-    : CooldownButton(kit, "skill", kIconSize), m_isUnlocked(kit.data.dataAccessor.hasGadget(gadget)),
-      m_skill(background().addImage(gadgetIcon(gadget), kIconSize)),
-      m_graySkill(background().addImage(gadgetIcon(gadget, "_lock"), kIconSize)),
+    : CooldownButton(kit, "skill"), m_isUnlocked(kit.data.dataAccessor.hasGadget(gadget)),
+      m_skill(background().addPictureAt(gadgetIcon(gadget), {})),
+      m_graySkill(background().addPictureAt(gadgetIcon(gadget, "_lock"), {})),
       m_priceTag(addHiddenTag(*this, "gadgets/gadget_pricetag.png", price, kPriceBrown)),
       m_redPriceTag(addHiddenTag(*this, "gadgets/gadget_redpricetag.png", price, kWhite))
 {

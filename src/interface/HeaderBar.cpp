@@ -7,12 +7,17 @@
 namespace vb {
 namespace {
 
+/// A picture of the bar, which shows it larger than its drawing.
+struct Spot {
+    std::string_view name;
+    Vector2D at;
+};
+
 constexpr float kUp = VBConfig::menuScaleUp;
-constexpr Size kLeftButtonSize = Size{82, 68} * kUp;
 constexpr Vector2D kBackPlace{59, 48};
-constexpr Placed kPause{"p1_btn_pause.png", kLeftButtonSize, {160, 48}};
-constexpr Placed kHelp{"p1_btn_help.png", Size{79, 70} * kUp, {VBConfig::recWidth - 144 * kUp, 49}};
-constexpr Placed kSynapseIcon{"p1_icon_neurones.png", Size{56, 56} * kUp, {170, 55}};
+constexpr Spot kPause{"p1_btn_pause.png", {160, 48}};
+constexpr Spot kHelp{"p1_btn_help.png", {VBConfig::recWidth - 144 * kUp, 49}};
+constexpr Spot kSynapseIcon{"p1_icon_neurones.png", {170, 55}};
 constexpr Vector2D kCounterPlace{211, 12};
 constexpr Color kDarkRim{51, 33, 46};
 constexpr Color kLightRim{255, 250, 235};
@@ -21,9 +26,9 @@ constexpr TextStyle kCounterStyle{kAcmeVB,         49 * kUp,     {203, 203, 203}
 constexpr float kRoomForPause = 75;
 constexpr int kCountTicks = 30;
 
-Image& addPicture(Group& bar, const Placed& picture, Vector2D shift = {})
+Image& addBarPicture(Group& bar, const Spot& picture, Vector2D shift = {})
 {
-    return bar.addImage(fmt::format("graphics/header_stuff/{}", picture.name), picture.size, picture.at + shift);
+    return bar.addPictureAt(fmt::format("graphics/header_stuff/{}", picture.name), picture.at + shift, kUp);
 }
 
 /// "1 000 000"
@@ -51,15 +56,15 @@ HeaderBar::HeaderBar(Kit& kit, const ScalingInfo& scaling_info, const PauseActio
 HeaderBar::HeaderBar(Kit& kit, const ScalingInfo& scaling_info, std::string_view backPicture,
                      const PauseActions& actions)
     : Group(kit.platform.display), m_kit(kit),
-      m_back(addPicture(*this, {backPicture, kLeftButtonSize, kBackPlace}, {0, scaling_info.gapY})),
-      m_help(addPicture(*this, kHelp, scaling_info.gap())),
+      m_back(addBarPicture(*this, {backPicture, kBackPlace}, {0, scaling_info.gapY})),
+      m_help(addBarPicture(*this, kHelp, scaling_info.gap())),
       m_counter(addText("0", kCounterStyle, kCounterPlace, ReferencePoint::TopLeft)),
       m_count(*this, kit.core.scheduler, [this](int shown) { m_counter.setText(grouped(shown)); })
 {
     TouchInteraction& buttons = kit.core.touchInteraction;
-    Image& icon = addPicture(*this, kSynapseIcon);
+    Image& icon = addBarPicture(*this, kSynapseIcon);
     if (actions.openSimplePause) {
-        buttons.addButtonBehavior(addPicture(*this, kPause, {0, scaling_info.gapY}),
+        buttons.addButtonBehavior(addBarPicture(*this, kPause, {0, scaling_info.gapY}),
                                   lockingBackKey(actions.openSimplePause));
         icon.x += kRoomForPause;
         m_counter.x += kRoomForPause;

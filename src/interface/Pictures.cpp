@@ -6,7 +6,7 @@ namespace vb {
 
 Image& addSharedImage(Group& parent, const Placed& picture)
 {
-    return parent.addImage(fmt::format("{}{}", sharedsDir, picture.name), picture.size, picture.at);
+    return parent.addPictureAt(fmt::format("{}{}", sharedsDir, picture.name), picture.at);
 }
 
 std::string skillIcon(AbilityId ability)

@@ -11,16 +11,11 @@ namespace vb {
 class Group;
 class Image;
 
-/// A picture's place in a layout, so that layouts can be tables.
+/// A picture's place in a layout, so that layouts can be tables. It shows at the size that its drawing gives.
 struct Placed {
     std::string_view name; ///< Below the folder of whoever places it.
-    Size size;
     Vector2D at;
 };
-
-/// The plate that attacks and gadgets are drawn on, and the taller shield of the defences.
-constexpr Size kIconSize{88, 72};
-constexpr Size kDefenceIconSize{88, 80};
 
 /// Adds a picture of `sharedsDir`.
 Image& addSharedImage(Group& parent, const Placed& picture);

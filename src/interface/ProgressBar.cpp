@@ -13,7 +13,6 @@ constexpr Color kBlue{46, 182, 214};
 constexpr Color kGold{255, 205, 0};
 constexpr float kMasteryScale = 0.8F;
 
-constexpr Size kPlateSize{156, 56};
 constexpr Vector2D kPlatePlace{-4, 1};
 constexpr Size kTroughSize{148, 32};
 constexpr float kTroughAlpha = 0.1F;
@@ -22,7 +21,6 @@ constexpr float kMaskScale = 0.5F;
 // The level's number covers the trough's left end, so a whole level is less than its width.
 constexpr float kLevelWidth = 87;
 constexpr float kEmptyFillX = -109;
-constexpr Size kSliderSize{166, 32};
 constexpr float kSliderRestX = -148;
 constexpr float kEmptySliderX = -107;
 constexpr float kSliderStep = 3;
@@ -30,11 +28,11 @@ constexpr float kSliderStep = 3;
 constexpr TextStyle kLevelStyle{kAcmeVB, 26, kWhite};
 constexpr Vector2D kLevelPlace{-55, 0};
 constexpr float kShrunkLevelScale = 0.8F;
-constexpr Placed kStar{"progressBar_star.png", {20, 20}, {-54, 0}};
+constexpr Placed kStar{"progressBar_star.png", {-54, 0}};
 constexpr TextStyle kMasteredStyle{kAcmeVB, 20, kGold};
 constexpr Vector2D kMasteredPlace{10, 0};
 
-constexpr Size kSkillSize = Size{84, 70} * 1.3F;
+constexpr float kSkillScale = 1.25F;
 constexpr Vector2D kSkillPlace{-15, -44};
 constexpr float kSunkenSkillY = 40;
 constexpr Vector2D kSkillMaskPlace{0, -15};
@@ -63,14 +61,14 @@ Group& addSkill(Group& parent, std::optional<AbilityId> skill)
     Group& icon = window.addGroup(kSkillPlace);
     if (skill) {
         window.setMask(fmt::format("{}progressBar_skillMask.png", sharedsDir), kSkillMaskPlace);
-        icon.addImage(skillIcon(*skill), kSkillSize);
+        icon.addPictureAt(skillIcon(*skill), {}, kSkillScale);
     }
     return icon;
 }
 
 Group& addTrough(Group& parent, ProgressBar::Type type)
 {
-    addSharedImage(parent, {fmt::format("progressBar_bg_{}.png", nameOf(type)), kPlateSize, kPlatePlace});
+    addSharedImage(parent, {fmt::format("progressBar_bg_{}.png", nameOf(type)), kPlatePlace});
     Group& trough = parent.addGroup();
     trough.setMask(fmt::format("{}progressBar_maskbig.png", sharedsDir), {}, kMaskScale);
     trough.addRectangle(Bounds::centred(kTroughSize), kWhite, kTroughAlpha);
@@ -101,8 +99,7 @@ ProgressBar::ProgressBar(Kit& kit, Type type, std::optional<AbilityId> skill)
       m_innerContainer(addGroup()), m_skill(addSkill(m_innerContainer, skill)),
       m_bar(addTrough(m_innerContainer, type)),
       m_fill(m_bar.addRectangle(Bounds::centred(kTroughSize), type == Type::Xp ? kBlue : kGold)),
-      m_slider(addSharedImage(
-          m_bar, {fmt::format("progressBar_slider_{}.png", nameOf(type)), kSliderSize, {kSliderRestX, 0}})),
+      m_slider(addSharedImage(m_bar, {fmt::format("progressBar_slider_{}.png", nameOf(type)), {kSliderRestX, 0}})),
       m_txtLevel(m_innerContainer.addText("0", kLevelStyle, kLevelPlace)), m_masteredLabel(m_innerContainer.addGroup()),
       m_burst(addIdleEffect(m_innerContainer, kit.core.spriteManager, "fx_pbarLevelUp", nameOf(type))),
       m_stopMark(addIdleEffect(m_innerContainer, kit.core.spriteManager, "fx_pbarStop", "stop"))

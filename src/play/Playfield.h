@@ -7,6 +7,7 @@
 #include "platform/Tweens.h"
 #include "play/Gains.h"
 #include "play/MachineManager.h"
+#include "play/factory/FittedKinds.h"
 #include "utils/I18N.h"
 #include "utils/Scheduler.h"
 #include "utils/SpriteManager.h"
@@ -33,6 +34,7 @@ struct Playfield {
     Group& bgLayer;
     Group& gameLayer;
     MachineManager machines;
+    FittedKinds kinds;
 };
 
 } // namespace vb

@@ -73,6 +73,14 @@ const ClipTable& SpriteManager::clipTable(const std::string& character)
     return m_clipTables[character] = readBaked(m_resources / "char" / (character + ".json"), readClipTable);
 }
 
+const FigureAnchors& SpriteManager::anchors(const std::string& sheet)
+{
+    if (const auto known = m_anchors.find(sheet); known != m_anchors.end())
+        return known->second;
+    return m_anchors[sheet] = readBaked(m_resources / "sheet" / (sheet + ".json"),
+                                        [&](const Json& description) { return readFigureAnchors(sheet, description); });
+}
+
 std::shared_ptr<const ImageSheet> SpriteManager::get(const std::string& sheet)
 {
     if (const auto cached = m_sheets.find(sheet); cached != m_sheets.end())

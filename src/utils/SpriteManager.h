@@ -1,6 +1,7 @@
 #pragma once
 
 #include "utils/ClipTable.h"
+#include "utils/FigureAnchors.h"
 
 #include <filesystem>
 #include <memory>
@@ -20,6 +21,9 @@ public:
     /// Read when first asked for, and kept for the run. A character without one is a SetupError.
     const ClipTable& clipTable(const std::string& character);
 
+    /// The anchors that a sheet's description gives, read when first asked for and kept for the run.
+    const FigureAnchors& anchors(const std::string& sheet);
+
     /// Loads the sheet when it is not cached. A sprite that shows a sheet keeps it even after it leaves the cache.
     std::shared_ptr<const ImageSheet> get(const std::string& sheet);
 
@@ -35,6 +39,7 @@ private:
     Scheduler& m_scheduler;
     Log& m_log;
     std::map<std::string, ClipTable> m_clipTables;
+    std::map<std::string, FigureAnchors> m_anchors;
     std::map<std::string, std::shared_ptr<const ImageSheet>> m_sheets;
 };
 

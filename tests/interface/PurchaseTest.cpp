@@ -110,7 +110,7 @@ TEST_F(PurchaseTest, OnlyAShotThatFliesCrossesThePanel)
                                                   {4, "explosion", Clips{"cast", "travel"}}}) {
         SCOPED_TRACE(graphics);
         const auto attack = AbilityId::attack(CreatureId::Ooble, number);
-        offer(attack, 10, shotLookOf(attack));
+        offer(attack, 10, shotLookOf(kit.core.spriteManager, attack));
         EXPECT_EQ(watch(graphics, 130), clips);
         EXPECT_EQ(findAll<Sprite>().size(), 1U);
         tapImage("p1_btncancel.png");

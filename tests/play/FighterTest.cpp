@@ -169,7 +169,7 @@ TEST_F(FightTest, EveryBlastReachesAsFarAsItsAttack)
     for (const CreatureId creature : kCreatures) {
         for (int number = 1; number <= 4; ++number) {
             const auto attack = AbilityId::attack(creature, number);
-            const std::optional<Blast>& blast = MachineFactory::shot(attack).blast;
+            const std::optional<Blast>& blast = MachineFactory::creature(creature).shots.at(number - 1).blast;
             if (!blast)
                 continue;
             for (int mastery = 1; mastery <= kMasteredLevel; ++mastery) {

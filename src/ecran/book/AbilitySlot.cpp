@@ -11,15 +11,14 @@ constexpr Vector2D kDefencePlace{0, 3};
 constexpr float kFrameX = -1;
 
 constexpr Vector2D kPricePlace{32, -28};
-constexpr Size kTagSize = Size{180, 108} * 0.4F;
+constexpr float kTagScale = 0.4F;
 constexpr TextStyle kPriceStyle{kAcmeVB, 20, kBookInk};
 constexpr float kPriceTilt = -20;
-constexpr Size kSynapseSize{64, 54};
 constexpr Vector2D kSynapseFromPrice{-60, 52};
 
 Image& addPicture(Group& slot, AbilityId ability, const std::string& path)
 {
-    return ability.isAttack() ? slot.addImage(path, kIconSize) : slot.addImage(path, kDefenceIconSize, kDefencePlace);
+    return slot.addPictureAt(path, ability.isAttack() ? Vector2D{} : kDefencePlace);
 }
 
 } // namespace
@@ -72,9 +71,9 @@ void AbilitySlot::addPrice()
 {
     const int cost = m_kit.data.vbDataController.bimbles().unlockCost(m_skill);
     m_price = addGroup(kPricePlace);
-    m_price->addImage("graphics/modal_stuff/p1_etiquette.png", kTagSize);
+    m_price->addPictureAt("graphics/modal_stuff/p1_etiquette.png", {}, kTagScale);
     m_price->addText(std::to_string(cost), kPriceStyle).rotation = kPriceTilt;
-    m_price->addImage("graphics/level_select/need_synapse.png", kSynapseSize, kSynapseFromPrice);
+    m_price->addPictureAt("graphics/level_select/need_synapse.png", kSynapseFromPrice);
 }
 
 std::string AbilitySlot::frameClip(std::string_view motion) const

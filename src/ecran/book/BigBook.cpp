@@ -16,12 +16,9 @@ constexpr float kCloseUpColumnRise = 50;
 
 constexpr float kColumnX = 855;
 constexpr float kColumnShareOfGap = 0.75F;
-constexpr Size kPatchSize{236, 770};
 constexpr Vector2D kPatchPlace{80, 385};
-constexpr Size kTabSize{106, 86};
 constexpr Vector2D kFirstTabPlace{80, 241};
 constexpr float kTabStep = (600 - kFirstTabPlace.y) / 4;
-constexpr Size kLockSize{55, 79};
 constexpr Vector2D kLockPlace{30, 12};
 
 bool isCloseUp(const Kit& kit)
@@ -65,7 +62,7 @@ void BigBook::addTabs()
         column.y -= kCloseUpColumnRise;
     }
     Group& tabs = column.addGroup({0, (m_scalingInfo.scaledHeight - kBackgroundSize.height) / 2});
-    tabs.addImage(bookPicture("book_patch.png"), kPatchSize, kPatchPlace);
+    tabs.addPictureAt(bookPicture("book_patch.png"), kPatchPlace);
     auto nextFace = [&tabs, row = 0.0F]() mutable {
         return &tabs.addGroup(kFirstTabPlace + Vector2D{0, kTabStep * row++});
     };
@@ -85,8 +82,8 @@ void BigBook::addCreatureTab(Group& face, CreatureId creature)
         addTab({name, &face,
                 [this, creature]() -> BookPage& { return m_group.add<PersoBook>(m_kit, m_scalingInfo, creature); }});
     } else {
-        face.addImage(bookPicture("p1_" + name + "_locked.png"), kTabSize);
-        face.addImage(bookPicture("lock_char.png"), kLockSize, kLockPlace);
+        face.addPictureAt(bookPicture("p1_" + name + "_locked.png"), {});
+        face.addPictureAt(bookPicture("lock_char.png"), kLockPlace);
     }
 }
 
@@ -110,7 +107,7 @@ void BigBook::drawTabs()
     for (const Tab& tab : m_tabs) {
         const std::string_view state = &tab == &m_tabs[m_selected] ? "_selected" : "";
         tab.face->removeChildren();
-        tab.face->addImage(bookPicture(fmt::format("p1_{}{}.png", tab.name, state)), kTabSize);
+        tab.face->addPictureAt(bookPicture(fmt::format("p1_{}{}.png", tab.name, state)), {});
     }
 }
 

@@ -12,8 +12,6 @@ namespace {
 constexpr Size kNameBox{275, 106};
 constexpr Vector2D kNameCorner{408, 190};
 constexpr Vector2D kDescriptionCorner{412, 305};
-constexpr Size kPortraitSize{205, 309};
-constexpr Size kPortraitShadowSize{379, 444};
 constexpr Vector2D kPortraitPlace{772, 320};
 
 constexpr float kLabelEndX = 555;
@@ -28,9 +26,9 @@ struct StatisticLine {
 };
 
 constexpr StatisticLine kStatistics[] = {
-    {"bigbook_vitality", &Statistics::hp_value, {"icon_life.png", {32, 33}, {590, 612}}},
-    {"bigbook_speed", &Statistics::spd_value, {"icon_speed.png", {46, 34}, {590, 657}}},
-    {"bigbook_strength", &Statistics::str_value, {"icon_str.png", {40, 46}, {590, 702}}},
+    {"bigbook_vitality", &Statistics::hp_value, {"icon_life.png", {590, 612}}},
+    {"bigbook_speed", &Statistics::spd_value, {"icon_speed.png", {590, 657}}},
+    {"bigbook_strength", &Statistics::str_value, {"icon_str.png", {590, 702}}},
 };
 
 constexpr SegmentBar::Look kBarLook{"graphics/big_book/p1_bar.png", "graphics/big_book/sk_up_active.png",
@@ -55,8 +53,8 @@ CreatureProfile::CreatureProfile(Kit& kit, const ScalingInfo& scalingInfo, Creat
 
 void CreatureProfile::addPortrait()
 {
-    addImage(bookPicture(fmt::format("p1_{}.png", keysOf(m_creature).name)), kPortraitSize, kPortraitPlace);
-    addImage(bookPicture("p1_shadow.png"), kPortraitShadowSize, kPortraitPlace);
+    addPictureAt(bookPicture(fmt::format("p1_{}.png", keysOf(m_creature).name)), kPortraitPlace);
+    addPictureAt(bookPicture("p1_shadow.png"), kPortraitPlace);
 }
 
 void CreatureProfile::addLevel()

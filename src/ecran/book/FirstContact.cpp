@@ -8,13 +8,9 @@ namespace {
 constexpr float kScale = 0.98F;
 constexpr Vector2D kPlace{4, -5};
 
-constexpr Size kBackgroundSize{1150, 630};
 constexpr Vector2D kBackgroundPlace{450, 420};
-constexpr Size kPictureSize{379, 462};
 constexpr Vector2D kPicturePlace{196, 338};
-constexpr Size kAdvertSize{420, 323};
 constexpr Vector2D kAdvertPlace{196, 562};
-constexpr Size kArrowSize{93, 40};
 constexpr Vector2D kUpArrowPlace{578, 192};
 constexpr Vector2D kDownArrowPlace{578, 652};
 
@@ -39,10 +35,10 @@ FirstContact::FirstContact(Kit& kit, const ScalingInfo& scalingInfo) : BookPage(
 {
     setScale(kScale);
     setPosition(kPlace + scalingInfo.halfGap() * kScale);
-    addImage(picture("background.png"), kBackgroundSize, kBackgroundPlace);
+    addPictureAt(picture("background.png"), kBackgroundPlace);
     for (std::size_t i = 0; i < m_accounts.size(); ++i)
-        m_accounts[i].picture = &addImage(picture(fmt::format("auto{}.png", i + 1)), kPictureSize, kPicturePlace);
-    addImage(picture("ad.png"), kAdvertSize, kAdvertPlace);
+        m_accounts[i].picture = &addPictureAt(picture(fmt::format("auto{}.png", i + 1)), kPicturePlace);
+    addPictureAt(picture("ad.png"), kAdvertPlace);
     addColumn();
     // The lower arrow overlaps the faded end of the window, and must get the touch first.
     addArrow("p1_arrow_haut.png", kUpArrowPlace, kArrowStep);
@@ -52,7 +48,7 @@ FirstContact::FirstContact(Kit& kit, const ScalingInfo& scalingInfo) : BookPage(
 
 void FirstContact::addArrow(std::string_view name, Vector2D at, float step)
 {
-    makeButton(addImage(picture(name), kArrowSize, at), [this, step] { scrollBy(step); });
+    makeButton(addPictureAt(picture(name), at), [this, step] { scrollBy(step); });
 }
 
 void FirstContact::addColumn()

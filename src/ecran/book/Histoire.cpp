@@ -8,7 +8,6 @@ namespace {
 
 constexpr float kHighestY = -30;
 constexpr Vector2D kPagePlace{155, 200};
-constexpr Size kArrowSize{56, 100};
 constexpr float kLeftArrowX = 100;
 constexpr float kRightArrowX = 800;
 constexpr Vector2D kCounterEnd{826, 664};
@@ -29,7 +28,7 @@ Histoire::Histoire(Kit& kit, const ScalingInfo& scalingInfo)
 Image& Histoire::addArrow(std::string_view picture, float atX, int step)
 {
     Image& arrow =
-        addImage(journalPicture(picture), kArrowSize, {atX + m_scalingInfo.gapX / 2, m_scalingInfo.scaledHeight / 2});
+        addPictureAt(journalPicture(picture), {atX + m_scalingInfo.gapX / 2, m_scalingInfo.scaledHeight / 2});
     makeButton(arrow, [this, step] { turnTo(m_currentPage + step); });
     return arrow;
 }

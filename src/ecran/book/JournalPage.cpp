@@ -15,24 +15,22 @@ enum class Form {
 
 struct Page {
     Form form;
-    Size pictureSize;
-    Vector2D picturePlace;
+    std::optional<Vector2D> picturePlace; ///< Nothing for a page without a picture.
 };
 
-constexpr Size kReportSize{1100, 600};
 constexpr Vector2D kReportPlace{135, 203};
 
 constexpr std::array<Page, JournalPage::kCount> kPages{{
     {Form::Entry},
-    {Form::Entry, {380, 282}, {300, 420}},
-    {Form::Entry, {503, 251}, {300, 400}},
-    {Form::Entry, {322, 365}, {300, 395}},
-    {Form::Entry, {426, 296}, {300, 380}},
-    {Form::Entry, {354, 294}, {300, 410}},
-    {Form::Entry, {519, 198}, {300, 420}},
-    {Form::Report, kReportSize, kReportPlace},
-    {Form::Report, kReportSize, kReportPlace},
-    {Form::LongReport, kReportSize, kReportPlace},
+    {Form::Entry, Vector2D{300, 420}},
+    {Form::Entry, Vector2D{300, 400}},
+    {Form::Entry, Vector2D{300, 395}},
+    {Form::Entry, Vector2D{300, 380}},
+    {Form::Entry, Vector2D{300, 410}},
+    {Form::Entry, Vector2D{300, 420}},
+    {Form::Report, kReportPlace},
+    {Form::Report, kReportPlace},
+    {Form::LongReport, kReportPlace},
     {Form::Farewell},
 }};
 
@@ -49,9 +47,10 @@ JournalPage::JournalPage(Core& core, const ScalingInfo& scalingInfo, int pageNum
     : Group(core.platform.display), m_core(core), m_scalingInfo(scalingInfo), m_pageNumber(pageNumber)
 {
     const Page& page = kPages.at(pageNumber - 1);
-    if (page.pictureSize != Size{})
-        addImage(journalPicture(fmt::format("{}{}.png", page.form == Form::Entry ? "bg_" : "fondjournal", pageNumber)),
-                 page.pictureSize, page.picturePlace);
+    if (page.picturePlace)
+        addPictureAt(
+            journalPicture(fmt::format("{}{}.png", page.form == Form::Entry ? "bg_" : "fondjournal", pageNumber)),
+            *page.picturePlace);
 
     if (page.form == Form::Entry)
         writeEntry();

@@ -16,7 +16,6 @@ constexpr Vector2D kEquippedAttackPlace{168, 228};
 constexpr Vector2D kEquippedDefencePlace = kEquippedAttackPlace + Vector2D{108, 0};
 constexpr Vector2D kAttackLabelPlace{166, 298};
 constexpr Vector2D kDefenceLabelPlace{326, 298};
-constexpr Size kDefenceZoneSize{114, 215};
 constexpr Vector2D kDefenceZonePlace{326, 404};
 
 struct SlotPlace {
@@ -46,7 +45,7 @@ PersoBook::PersoBook(Kit& kit, const ScalingInfo& scalingInfo, CreatureId creatu
 
 void PersoBook::addSlots()
 {
-    m_leftPage.addImage(bookPicture("defenseZone.png"), kDefenceZoneSize, kDefenceZonePlace);
+    m_leftPage.addPictureAt(bookPicture("defenseZone.png"), kDefenceZonePlace);
     for (const auto& [name, at] : {std::pair{"label_attack", kAttackLabelPlace}, {"label_defence", kDefenceLabelPlace}})
         m_kit.core.newLImageRect(m_leftPage.addGroup(at), bookPicture(name));
 
@@ -66,7 +65,7 @@ void PersoBook::offer(AbilitySlot& slot)
                                     Offer{.item = ability,
                                           .cost = m_kit.data.vbDataController.bimbles().unlockCost(ability),
                                           .onBought = [this, &slot] { addAbility(slot); },
-                                          .shot = shotLookOf(ability)});
+                                          .shot = shotLookOf(m_kit.core.spriteManager, ability)});
 }
 
 void PersoBook::addAbility(AbilitySlot& slot)

@@ -46,9 +46,7 @@ constexpr Vector2D kFirstCell{39, 30};
 constexpr Size kCellSize{139, 110};
 
 constexpr float kOriginAboveBottom = 428;
-constexpr Size kPathSize{900, 400};
 constexpr Vector2D kPathPlace{315, 193}; ///< Its x is the middle of the screen.
-constexpr Size kArrowSize{95, 95};
 constexpr Vector2D kPrevArrowPlace{-100, 120};
 constexpr Vector2D kNextArrowPlace{732, 120};
 
@@ -67,7 +65,7 @@ ChapterPage::ChapterPage(Kit& kit, ChapterManager& manager, const ScalingInfo& s
     : Group(kit.platform.display), m_kit(kit), m_chapter(chapter)
 {
     setPosition({scalingInfo.scaledWidth / 2 - kPathPlace.x, scalingInfo.scaledHeight - kOriginAboveBottom});
-    addImage(fmt::format("graphics/chapters/chapter{}/path.png", chapter), kPathSize, kPathPlace);
+    addPictureAt(fmt::format("graphics/chapters/chapter{}/path.png", chapter), kPathPlace);
 
     for (const NodeState& state : generateData(kit.data, chapter)) {
         LevelButton& button = *m_buttons.emplace_back(&add<LevelButton>(kit, state));
@@ -92,7 +90,7 @@ void ChapterPage::updateData()
 
 void ChapterPage::addArrow(const std::string& picture, Vector2D at, EventDispatcher<>& event)
 {
-    m_kit.core.touchInteraction.addButtonBehavior(addImage("graphics/level_select/" + picture, kArrowSize, at),
+    m_kit.core.touchInteraction.addButtonBehavior(addPictureAt("graphics/level_select/" + picture, at),
                                                   [&event] { event.trigger(); });
 }
 

@@ -6,8 +6,6 @@
 namespace vb {
 namespace {
 
-constexpr Size kFaceSize{88, 80};
-constexpr Size kBadgeSize{64, 54};
 constexpr Vector2D kBadgePlace{-25, 30};
 
 constexpr TextStyle kLabelStyle{.font = kKomikaTitle, .size = 38, .color = {79, 79, 79}, .rim = {3.5F, kWhite}};
@@ -35,11 +33,11 @@ std::string iconOf(const NodeState& state)
 
 LevelButton::LevelButton(Kit& kit, const NodeState& state) : Group(kit.platform.display), m_kit(kit), m_state(state)
 {
-    addImage(picture("bg"), kFaceSize);
-    m_icone = &addImage(iconOf(state), kFaceSize);
+    addPictureAt(picture("bg"), {});
+    m_icone = &addPictureAt(iconOf(state), {});
     m_icone->isVisible = state.isUnlocked;
     if (state.resultat > 0)
-        addImage(picture(fmt::format("neurone{}", state.resultat)), kBadgeSize, kBadgePlace);
+        addPictureAt(picture(fmt::format("neurone{}", state.resultat)), kBadgePlace);
     if (!state.isUnlocked) {
         m_lock = add<Sprite>(kit.core.spriteManager, "fx_lock", "still");
         m_lock->stop();
@@ -52,7 +50,7 @@ void LevelButton::updateData(const NodeState& state)
 {
     m_state.isUnlockable = state.isUnlockable;
     if (state.isUnlockable && !m_synapse)
-        m_synapse = addImage(picture("need_synapse"), kBadgeSize, kBadgePlace);
+        m_synapse = addPictureAt(picture("need_synapse"), kBadgePlace);
 }
 
 void LevelButton::unlock(const Owner& owner, std::function<void()> onUnlocked)

@@ -8,7 +8,6 @@
 namespace vb {
 namespace {
 
-constexpr Size kBookButtonSize{149, 169};
 constexpr Vector2D kBookButtonFromBottom{100, -92};
 constexpr Vector2D kTitleFromBottom{160, -542};
 constexpr float kTitleWidth = 700;
@@ -54,8 +53,7 @@ void LevelSelect::addControls()
     addHeaderBar(SceneId::IntroGame, "help_levelselect", "help");
 
     const Vector2D bottomLeft{0, m_scalingInfo.scaledHeight};
-    Image& book = m_group.addImage(fmt::format("{}btnBigbook.png", sharedsDir), kBookButtonSize,
-                                   bottomLeft + kBookButtonFromBottom);
+    Image& book = m_group.addPictureAt(fmt::format("{}btnBigbook.png", sharedsDir), bottomLeft + kBookButtonFromBottom);
     m_kit.core.touchInteraction.addButtonBehavior(book, [this] { load(SceneId::BigBook); });
 
     m_chapTitle = &m_group.add<CenteredTextbox>(

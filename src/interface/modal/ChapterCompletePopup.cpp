@@ -5,11 +5,10 @@
 namespace vb {
 namespace {
 
-constexpr Size kLandSize{500, 570};
 constexpr Vector2D kLandBehind{260, 410};
 constexpr Vector2D kLandAhead{760, 410};
-constexpr Placed kTravellers{"specific/VB.png", {742, 300}, {510, 410}};
-constexpr Placed kFinale{"specific/popupBG_chapterEnd_5_alt.png", {1420, 1075}, {500, 630}};
+constexpr Placed kTravellers{"specific/VB.png", {510, 410}};
+constexpr Placed kFinale{"specific/popupBG_chapterEnd_5_alt.png", {500, 630}};
 constexpr TextColumn kText{{325, 340}, 400};
 
 } // namespace
@@ -32,8 +31,8 @@ void ChapterCompletePopup::addJourney(int chapter)
     addPanel();
     Group& lands = sheet().addGroup();
     lands.setMask(pathOf("specific/mask.png"), kPanel.at);
-    addPicture(lands, {fmt::format("specific/chap{}.jpg", chapter), kLandSize, kLandBehind});
-    addPicture(lands, {fmt::format("specific/chap{}.jpg", chapter + 1), kLandSize, kLandAhead});
+    addPicture(lands, {fmt::format("specific/chap{}.jpg", chapter), kLandBehind});
+    addPicture(lands, {fmt::format("specific/chap{}.jpg", chapter + 1), kLandAhead});
     addPicture(kTravellers);
 }
 

@@ -8,7 +8,6 @@ namespace {
 constexpr TextColumn kText{{340, 396}, 450};
 constexpr float kTextSize = 38;
 constexpr Vector2D kIconPlace{510, 200};
-constexpr Size kPortraitSize{431, 389};
 constexpr Vector2D kPortraitPlace{195, 430};
 
 } // namespace
@@ -24,8 +23,8 @@ MasteryPopup::MasteryPopup(Kit& kit, const ScalingInfo& scaling_info, AbilityId 
                          i18n.getString(attack.key() + "_title")),
           kText, largeProse(kTextSize));
     addHeader("mastery");
-    sheet().addImage(skillIcon(attack), kIconSize, kIconPlace);
-    addPicture({fmt::format("popup/mastery_{}.png", creature), kPortraitSize, kPortraitPlace});
+    sheet().addPictureAt(skillIcon(attack), kIconPlace);
+    addPicture({fmt::format("popup/mastery_{}.png", creature), kPortraitPlace});
     addCloseButton();
 }
 

@@ -5,10 +5,9 @@
 namespace vb {
 namespace {
 
-constexpr Placed kShopPanel{"popupBG.png", {1420, 607}, {450, 410}};
+constexpr Placed kShopPanel{"popupBG.png", {450, 410}};
 constexpr float kShopShift = -50; ///< From where the other popups have their panel.
-constexpr Placed kShop{"btnShop.png", {184, 162}, {490, 175}};
-constexpr Size kTagSize{180, 108};
+constexpr Placed kShop{"btnShop.png", {490, 175}};
 constexpr Vector2D kTagPlace{770, 215};
 constexpr float kPriceSize = 40;
 constexpr float kPriceTilt = -20;
@@ -25,8 +24,7 @@ constexpr TextColumn kTitle{{372, 350}, 380};
 constexpr float kTitleSize = 35;
 constexpr TextColumn kDescription{{462, 482}, 300};
 constexpr float kDescriptionSize = 32;
-constexpr Size kBigAttackSize{132, 108};
-constexpr Size kBigDefenceSize{132, 120};
+constexpr float kBigIconScale = 1.5F;
 constexpr Vector2D kBigIconPlace{784, 385};
 constexpr Vector2D kCreaturePlace{225, 525};
 constexpr Vector2D kShotTarget{780, 390};
@@ -53,7 +51,7 @@ ModalRapidAction::ModalRapidAction(Kit& kit, const ScalingInfo& scaling_info, Of
 
 void ModalRapidAction::addPriceTag(std::string_view picture, Color ink)
 {
-    addPicture({picture, kTagSize, kTagPlace});
+    addPicture({picture, kTagPlace});
     sheet().addText(std::to_string(m_offer.cost), {kAcmeVB, kPriceSize, ink}, kTagPlace).rotation = kPriceTilt;
 }
 
@@ -65,8 +63,7 @@ void ModalRapidAction::describe(LevelId /*level*/)
 
 void ModalRapidAction::describe(AbilityId ability)
 {
-    addSharedImage(sheet(), {fmt::format("skills/big/{}.png", ability.key()),
-                             ability.isAttack() ? kBigAttackSize : kBigDefenceSize, kBigIconPlace});
+    sheet().addPictureAt(fmt::format("{}skills/big/{}.png", sharedsDir, ability.key()), kBigIconPlace, kBigIconScale);
     sheet().add<AbilityPreview>(kit(), ability, m_offer.shot, kShotTarget - kCreaturePlace).setPosition(kCreaturePlace);
 
     // Last, so that the shots pass behind the words.

@@ -22,7 +22,7 @@ NewGadget::NewGadget(Kit& kit, const ScalingInfo& scaling_info, GadgetId gadget,
           lettering(kTitleSize, kJimNightshade));
     write(i18n.getString(fmt::format("modal_gadget_desc{}", numberOf(gadget))), kDescription,
           lettering(kDescriptionSize));
-    sheet().addImage(gadgetIcon(gadget), kIconSize, kIconPlace);
+    sheet().addPictureAt(gadgetIcon(gadget), kIconPlace);
 }
 
 } // namespace vb

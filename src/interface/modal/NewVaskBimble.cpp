@@ -24,9 +24,9 @@ struct StatisticRow {
 };
 
 constexpr std::array<StatisticRow, 3> kRows{{
-    {{"icon_life.png", {32, 33}, {510, 445}}, &Statistics::hp_value},
-    {{"icon_speed.png", {47, 34}, {510, 493}}, &Statistics::spd_value},
-    {{"icon_str.png", {41, 46}, {510, 541}}, &Statistics::str_value},
+    {{"icon_life.png", {510, 445}}, &Statistics::hp_value},
+    {{"icon_speed.png", {510, 493}}, &Statistics::spd_value},
+    {{"icon_str.png", {510, 541}}, &Statistics::str_value},
 }};
 
 } // namespace

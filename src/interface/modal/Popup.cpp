@@ -6,12 +6,10 @@ namespace vb {
 namespace {
 
 constexpr float kDimAlpha = 0.7F;
-constexpr Size kHeaderSize{400, 220};
 constexpr Vector2D kHeaderPlace{510, 191};
-constexpr Placed kClose{"btnClose.png", {169, 120}, {842, 215}};
-constexpr Placed kCancel{"p1_btncancel.png", {173, 100}, {428, 555}};
-constexpr Placed kConfirm{"p1_btnconfirm.png", {172, 102}, {615, 574}};
-constexpr Size kMarginSize{800, 460};
+constexpr Placed kClose{"btnClose.png", {842, 215}};
+constexpr Placed kCancel{"p1_btncancel.png", {428, 555}};
+constexpr Placed kConfirm{"p1_btnconfirm.png", {615, 574}};
 constexpr Vector2D kMarginPlace{510, 410};
 constexpr float kLeading = 4;
 constexpr float kEnlargement = 1.2F;
@@ -68,18 +66,18 @@ std::string Popup::pathOf(std::string_view name)
 
 Image& Popup::addPicture(Group& parent, const Placed& picture)
 {
-    return parent.addImage(pathOf(picture.name), picture.size, picture.at);
+    return parent.addPictureAt(pathOf(picture.name), picture.at);
 }
 
 Image& Popup::addMargin(std::string_view name)
 {
-    return addPicture({fmt::format("margin/{}.png", name), kMarginSize, kMarginPlace});
+    return addPicture({fmt::format("margin/{}.png", name), kMarginPlace});
 }
 
 void Popup::addHeader(std::string_view name)
 {
     if (!name.empty())
-        addPicture({fmt::format("popup/header_{}.png", name), kHeaderSize, kHeaderPlace});
+        addPicture({fmt::format("popup/header_{}.png", name), kHeaderPlace});
 }
 
 Image& Popup::addButton(const Placed& picture, Action action)

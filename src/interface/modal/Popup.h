@@ -33,7 +33,7 @@ protected:
     };
 
     static constexpr Color kInk{91, 65, 30};
-    static constexpr Placed kPanel{"popupBG.png", {1420, 620}, {500, 410}};
+    static constexpr Placed kPanel{"popupBG.png", {500, 410}};
 
     Popup(Kit& kit, const ScalingInfo& scaling_info, Hold hold);
 
@@ -51,7 +51,7 @@ protected:
     static std::string pathOf(std::string_view name);
     static Image& addPicture(Group& parent, const Placed& picture);
     Image& addPicture(const Placed& picture) { return addPicture(m_sheet, picture); }
-    void addPanel(std::string_view name = kPanel.name) { addPicture({name, kPanel.size, kPanel.at}); }
+    void addPanel(std::string_view name = kPanel.name) { addPicture({name, kPanel.at}); }
     /// The picture that frames the words on a plain panel.
     Image& addMargin(std::string_view name);
     /// Nothing for an empty name.

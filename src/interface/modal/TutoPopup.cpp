@@ -6,8 +6,8 @@
 namespace vb {
 namespace {
 
-constexpr Placed kBackward{"tuto_backward.png", {144, 87}, {435, 565}};
-constexpr Placed kForward{"tuto_forward.png", {144, 87}, {605, 584}};
+constexpr Placed kBackward{"tuto_backward.png", {435, 565}};
+constexpr Placed kForward{"tuto_forward.png", {605, 584}};
 
 struct ModeLayout {
     std::string_view name;
@@ -58,7 +58,7 @@ void TutoPopup::showPage(int page)
     const std::string name = fmt::format("{}_{}", layout.name, m_currentPage);
     const TextColumn column{{layout.textX, m_textY[m_currentPage - 1]}, layout.textWidth};
     m_pageGroup.removeChildren();
-    addPicture(m_pageGroup, {fmt::format("tuto/{}.png", name), kPanel.size, kPanel.at});
+    addPicture(m_pageGroup, {fmt::format("tuto/{}.png", name), kPanel.at});
     write(m_pageGroup, kit().core.i18n.getString("tuto_" + name), column, prose());
 }
 

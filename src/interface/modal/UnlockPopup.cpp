@@ -5,8 +5,8 @@
 namespace vb {
 namespace {
 
-constexpr Placed kTopScrap{"p1_paperhaut.png", {289, 160}, {170, 215}};
-constexpr Placed kBottomScrap{"p1_paperbas.png", {150, 84}, {170, 610}};
+constexpr Placed kTopScrap{"p1_paperhaut.png", {170, 215}};
+constexpr Placed kBottomScrap{"p1_paperbas.png", {170, 610}};
 constexpr TextStyle kLabelStyle{kAcmeVB, 25, {103, 77, 41}, {120, 0}, TextAlign::Center};
 constexpr float kLabelTilt = -30;
 

@@ -5,11 +5,9 @@
 namespace vb {
 namespace {
 
-constexpr Size kTallPanelSize{1420, 700};
 constexpr TextColumn kAlert{{280, 240}, 500};
 constexpr float kAlertSize = 56;
 constexpr TextColumn kText{{345, 435}, 360};
-constexpr Size kPortraitSize{391, 489};
 constexpr Vector2D kPortraitPlace{870, 435};
 
 } // namespace
@@ -19,14 +17,14 @@ VRBPopup::VRBPopup(Kit& kit, const ScalingInfo& scaling_info, const std::string&
 {
     const I18N& i18n = kit.core.i18n;
     const bool isBoss = key.starts_with("boss");
-    addPicture({"popupBG_VRB.png", kTallPanelSize, kPanel.at});
+    addPicture({"popupBG_VRB.png", kPanel.at});
     if (isBoss) {
         TextboxOptions heading = prose(kAlertSize);
         heading.centerY = false;
         write(i18n.getString("boss_alert"), kAlert, heading);
     }
     write(i18n.getString(key), kText, largeProse());
-    addPicture({fmt::format("popup/{}.png", key), kPortraitSize, kPortraitPlace});
+    addPicture({fmt::format("popup/{}.png", key), kPortraitPlace});
     addCloseButton();
 }
 

@@ -5,20 +5,15 @@
 namespace vb {
 namespace {
 
-constexpr Size kPathSize{1031, 61};
-constexpr Size kNeutralTargetSize{92, 44};
-constexpr Size kAttackTargetSize{115, 61};
-constexpr Size kSelectorSize{90, 41};
-
 constexpr float kPathAlpha = 0.5F;
 constexpr float kPathFlattening = 0.4F; ///< So that it lies on the ground.
 constexpr float kPathShortfall = 37;    ///< It stops at the edge of the mark.
 
 } // namespace
 
-Background::TwoLooks::TwoLooks(Group& parent, std::string_view name, Size neutralSize, Size attackSize)
-    : group(parent.addGroup()), neutral(group.addImage(fmt::format("graphics/fx/{}_neutral.png", name), neutralSize)),
-      attack(group.addImage(fmt::format("graphics/fx/{}_attack.png", name), attackSize))
+Background::TwoLooks::TwoLooks(Group& parent, std::string_view name)
+    : group(parent.addGroup()), neutral(group.addPictureAt(fmt::format("graphics/fx/{}_neutral.png", name), {})),
+      attack(group.addPictureAt(fmt::format("graphics/fx/{}_attack.png", name), {}))
 {
     group.isVisible = false;
 }
@@ -30,10 +25,8 @@ void Background::TwoLooks::show(Look look)
 }
 
 Background::Background(Display& display, Core& core, const std::string& picture)
-    : Group(display), m_path(*this, "path", kPathSize, kPathSize),
-      m_target(*this, "target", kNeutralTargetSize, kAttackTargetSize),
-      m_tarAnim(addHiddenSprite(core, "fx_target", "neutral")),
-      m_selector(*this, "selector", kSelectorSize, kSelectorSize),
+    : Group(display), m_path(*this, "path"), m_target(*this, "target"),
+      m_tarAnim(addHiddenSprite(core, "fx_target", "neutral")), m_selector(*this, "selector"),
       m_selShowAnim(addHiddenSprite(core, "fx_selector", "select"))
 {
     const ScalingInfo fit = core.fit({core.config.gWidth, core.config.gHeight});
@@ -59,7 +52,7 @@ void Background::showTarget(Vector2D from, Vector2D to, Look look)
 
     const Vector2D way{to.x - from.x, (to.y - from.y) / kPathFlattening};
     for (Image* path : {&m_path.neutral, &m_path.attack}) {
-        path->xScale = std::max(way.length() - kPathShortfall, 0.0F) / kPathSize.width;
+        path->xScale = std::max(way.length() - kPathShortfall, 0.0F) / path->size().width;
         path->rotation = std::atan2(way.y, way.x) * kDegreesPerRadian;
     }
 }

@@ -30,7 +30,7 @@ public:
 private:
     /// The two looks of a mark, of which one shows.
     struct TwoLooks {
-        TwoLooks(Group& parent, std::string_view name, Size neutralSize, Size attackSize);
+        TwoLooks(Group& parent, std::string_view name);
         void show(Look look);
 
         Group& group;

@@ -7,7 +7,6 @@ namespace {
 
 constexpr float kBottomMargin = 68;
 constexpr float kDefenceX = 70;
-constexpr Size kDefenceLabelSize{96, 42};
 constexpr float kDefenceLabelY = -52;
 constexpr float kRightMargin = 66;
 constexpr float kGadgetSpacing = 110;
@@ -20,10 +19,8 @@ BattleHud::BattleHud(Kit& kit, TutoMode mode, CounterColor counterColor, Command
 {
     m_defence.setPosition({kDefenceX, bottomRowY()});
     m_defence.onClickFunction = m_commands.useDefAbility;
-    if (Image* label = kit.core.newLImageRect(m_defence, fmt::format("{}defence", sharedsDir))) {
-        label->setSize(kDefenceLabelSize);
+    if (Image* label = kit.core.newLImageRect(m_defence, fmt::format("{}defence", sharedsDir)))
         label->y = kDefenceLabelY;
-    }
     updateDefAbility(std::nullopt);
 
     for (const GadgetId gadget : kGadgets)

@@ -9,11 +9,11 @@ namespace vb {
 namespace {
 
 constexpr std::array<Placed, 3> kPaper{{
-    {"popupBG_endlevel.png", {1420, 607}, {500, 410}},
-    {"p1_ligneleft.png", {163, 310}, {668, 450}},
-    {"p1_lignedroite.png", {163, 309}, {822, 450}},
+    {"popupBG_endlevel.png", {500, 410}},
+    {"p1_ligneleft.png", {668, 450}},
+    {"p1_lignedroite.png", {822, 450}},
 }};
-constexpr Placed kXpLabel{"p1_paperhaut_end.png", {402, 169}, {300, 180}};
+constexpr Placed kXpLabel{"p1_paperhaut_end.png", {300, 180}};
 constexpr Vector2D kXpPlace{300, 180};
 constexpr float kXpSize = 58;
 constexpr float kXpTilt = -12;
@@ -21,10 +21,9 @@ constexpr std::array<float, kCreatures.size()> kBlockX{208, 350, 494};
 constexpr float kBlockY = 270;
 
 constexpr Vector2D kPrizePlace{745, 375};
-constexpr Placed kSynapse{"btnShop.png", {184, 162}, kPrizePlace};
+constexpr Placed kSynapse{"btnShop.png", kPrizePlace};
 constexpr Vector2D kSynapseTextPlace{kPrizePlace.x, 500};
 constexpr float kSynapseTextSize = 100;
-constexpr Size kGearSize{280, 220};
 constexpr TextColumn kGearText{{kPrizePlace.x - 110, 535}, 220};
 constexpr float kGearTextSize = 30;
 
@@ -79,7 +78,7 @@ void EndGamePopup::addScore()
 
     TextboxOptions verdict = lettering(kGearTextSize);
     verdict.lineHeight = kGearTextSize;
-    m_gear = &addPicture({fmt::format("gear{}.png", m_reward.gears), kGearSize, kPrizePlace});
+    m_gear = &addPicture({fmt::format("gear{}.png", m_reward.gears), kPrizePlace});
     m_gearText = &write(kit().core.i18n.getString(fmt::format("game_gear_{}", m_reward.gears)), kGearText, verdict);
     m_gear->isVisible = m_gearText->isVisible = false;
 }

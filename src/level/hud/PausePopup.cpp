@@ -5,8 +5,8 @@
 namespace vb {
 namespace {
 
-constexpr Placed kStain{"pause/miscbg.png", {292, 62}, {510, 585}};
-constexpr Placed kTopImage{"pause/topimage.png", {301, 228}, {510, 135}};
+constexpr Placed kStain{"pause/miscbg.png", {510, 585}};
+constexpr Placed kTopImage{"pause/topimage.png", {510, 135}};
 constexpr Size kChoiceSize{295, 65};
 constexpr float kChoiceX = 510;
 constexpr float kDefeatDrop = 10;

@@ -10,7 +10,6 @@ constexpr float kFeetY = 158;
 constexpr float kXpBarY = 190;
 constexpr float kXpBarScale = 0.9F;
 constexpr float kMasteryBarY = 306;
-constexpr Size kVeilSize{180, 150};
 constexpr float kVeilY = 115;
 constexpr float kVeilAlpha = 0.4F;
 
@@ -62,7 +61,7 @@ void RewardBlock::layDown(CreatureId creature)
     m_sprite.setScale(pose.scale);
     m_sprite.x = pose.x;
     m_sprite.play("lose_loop");
-    addImage("graphics/modal_stuff/veil.png", kVeilSize, {0, kVeilY}).alpha = kVeilAlpha;
+    addPictureAt("graphics/modal_stuff/veil.png", {0, kVeilY}).alpha = kVeilAlpha;
 }
 
 } // namespace vb

@@ -7,7 +7,7 @@
 namespace vb {
 namespace {
 
-constexpr Placed kClock{"clock.png", {114, 78}};
+constexpr Placed kClock{"clock.png"};
 constexpr Vector2D kClockPlace{725, 50};
 constexpr TextStyle kClockStyle{kAcmeVB, 27, kBlack};
 constexpr Vector2D kClockTextPlace{0, 3};
@@ -18,10 +18,9 @@ constexpr float kShakeDegrees = 4;
 constexpr double kShakeMs = 10;
 
 constexpr float kBarX = 370;
-constexpr Placed kBarBackground{"survieBar_bg.png", {160, 32}};
-constexpr Placed kNumberBacking{"survieBar_numberbg.png", {64, 54}, {-58, 0}};
+constexpr Placed kBarBackground{"survieBar_bg.png"};
+constexpr Placed kNumberBacking{"survieBar_numberbg.png", {-58, 0}};
 constexpr TextStyle kNumberStyle{kAcmeVB, 38, kWhite};
-constexpr Size kPlateSize{142, 83};
 constexpr Vector2D kPlatePlace{-150, -5};
 constexpr Size kFillSize{148, 32};
 constexpr float kTroughAlpha = 0.1F;
@@ -36,7 +35,7 @@ std::string pathOf(std::string_view name)
 
 void addPicture(Group& parent, const Placed& picture)
 {
-    parent.addImage(pathOf(picture.name), picture.size, picture.at);
+    parent.addPictureAt(pathOf(picture.name), picture.at);
 }
 
 } // namespace
@@ -61,7 +60,7 @@ DisplayObject& SurvivalHud::buildSurvieBar(CreatureId linked)
     trough.addRectangle(Bounds::centred(kFillSize), kWhite, kTroughAlpha);
     addPicture(bar, kNumberBacking);
     bar.addText(std::to_string(m_nbrItem), kNumberStyle, kNumberBacking.at);
-    addPicture(bar, {fmt::format("plate_{}.png", keysOf(linked).name), kPlateSize, kPlatePlace});
+    addPicture(bar, {fmt::format("plate_{}.png", keysOf(linked).name), kPlatePlace});
     return trough.addRectangle(Bounds::centred(kFillSize), kGreen);
 }
 

@@ -36,6 +36,14 @@ Image& Group::addImage(const std::string& path, Size size, Vector2D at)
     return image;
 }
 
+Image& Group::addPictureAt(const std::string& path, Vector2D at, float scale)
+{
+    Image& image = addImage(path);
+    image.setSize(image.size() * scale);
+    image.setPosition(at);
+    return image;
+}
+
 Rectangle& Group::addRectangle(const Bounds& area, Color color, float opacity)
 {
     auto& rectangle = add<Rectangle>(area.size());

@@ -35,6 +35,9 @@ public:
     Image& addImage(const std::string& path);
     Image& addImage(const std::string& path, Size size, Vector2D at = {});
 
+    /// At the size that the picture's file gives, times `scale`, so that a layout need not repeat a drawing's size.
+    Image& addPictureAt(const std::string& path, Vector2D at, float scale = 1);
+
     /// Its position is its centre.
     Rectangle& addRectangle(const Bounds& area, Color color, float opacity = 1);
 

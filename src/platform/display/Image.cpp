@@ -20,7 +20,7 @@ Image::Image(Display& display, std::string path)
     : Rectangle(display, {}), m_path(std::move(path)), m_texture(display.textures.load(m_path))
 {
     if (m_texture)
-        setSize(m_texture->size);
+        setSize(m_texture->shown);
 }
 
 void Image::draw(DrawList& quads, const Transform& toPixels, float opacity)

@@ -18,6 +18,7 @@ public:
     BlendMode blendMode = BlendMode::Normal;
 
     void setSize(Size size);
+    Size size() const { return m_size; }
     Bounds localBounds() const override { return Bounds::centred(m_size); }
 
 protected:

@@ -58,7 +58,8 @@ struct Texture : std::enable_shared_from_this<Texture> {
     using Source = std::variant<std::filesystem::path, Coverage, MaskedLayer>;
 
     Source source;
-    Size size;
+    Size size;  ///< In pixels.
+    Size shown; ///< The size at which it shows unless told otherwise: its drawing's where the file says so.
     std::uint32_t stamp = 0; ///< New for each texture and at each change of its pixels.
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
 #include <fstream>
 #include <optional>
 
@@ -20,32 +21,95 @@ std::uint32_t readBigEndian(std::istream& file, int bytes)
     return value;
 }
 
-Size readPngSize(std::istream& file)
+struct PictureSize {
+    Size pixels;
+    Size shown;
+};
+
+/// "Size", a zero and two numbers: the size in drawing units that the baker writes before the pixels.
+std::optional<Size> parseShownSize(std::string_view text)
 {
-    constexpr int kWidthOffset = 16;
-    file.seekg(kWidthOffset);
-    const auto width = static_cast<float>(readBigEndian(file, 4));
-    return {width, static_cast<float>(readBigEndian(file, 4))};
+    constexpr std::string_view kKeyword{"Size\0", 5};
+    if (!text.starts_with(kKeyword))
+        return std::nullopt;
+    Size size;
+    const char* const end = text.data() + text.size();
+    const auto width = std::from_chars(text.data() + kKeyword.size(), end, size.width);
+    if (width.ec != std::errc() || width.ptr == end ||
+        std::from_chars(width.ptr + 1, end, size.height).ec != std::errc())
+        return std::nullopt;
+    return size;
 }
 
-Size readJpegSize(std::istream& file)
+constexpr std::uint32_t kLongestText = 64;
+
+std::optional<std::string> readText(std::istream& file, std::uint32_t length)
+{
+    if (length > kLongestText)
+        return std::nullopt;
+    std::string text(length, '\0');
+    file.read(text.data(), length);
+    return text;
+}
+
+/// From a text chunk before the pixels.
+std::optional<Size> readPngShownSize(std::istream& file)
+{
+    while (file) {
+        const auto length = readBigEndian(file, 4);
+        std::string type(4, '\0');
+        file.read(type.data(), 4);
+        if (type == "IDAT" || type == "IEND")
+            break;
+        const auto text = type == "tEXt" ? readText(file, length) : std::nullopt;
+        if (const auto size = text ? parseShownSize(*text) : std::nullopt)
+            return size;
+        file.ignore(text ? 4 : length + 4);
+    }
+    return std::nullopt;
+}
+
+std::optional<PictureSize> readPngSize(std::istream& file)
+{
+    constexpr int kWidthOffset = 16;
+    constexpr int kRestOfHeader = 9;
+    file.seekg(kWidthOffset);
+    const auto width = static_cast<float>(readBigEndian(file, 4));
+    const Size pixels{width, static_cast<float>(readBigEndian(file, 4))};
+    if (!file)
+        return std::nullopt;
+    file.ignore(kRestOfHeader);
+    return PictureSize{pixels, readPngShownSize(file).value_or(pixels)};
+}
+
+/// With the size of a comment before the frame.
+std::optional<PictureSize> readJpegSize(std::istream& file)
 {
     constexpr std::uint32_t kBaselineFrame = 0xffc0;
     constexpr std::uint32_t kProgressiveFrame = 0xffc2;
+    constexpr std::uint32_t kComment = 0xfffe;
+    std::optional<Size> shown;
     while (file) {
         const auto marker = readBigEndian(file, 2);
-        const auto length = readBigEndian(file, 2);
+        const auto length = std::max(readBigEndian(file, 2), 2U) - 2;
         if (marker >= kBaselineFrame && marker <= kProgressiveFrame)
             break;
-        file.ignore(std::max(length, 2U) - 2);
+        const auto text = marker == kComment ? readText(file, length) : std::nullopt;
+        if (text)
+            shown = parseShownSize(*text);
+        else
+            file.ignore(length);
     }
     file.ignore(1); // Bits to a sample.
     const auto height = static_cast<float>(readBigEndian(file, 2));
-    return {static_cast<float>(readBigEndian(file, 2)), height};
+    const Size pixels{static_cast<float>(readBigEndian(file, 2)), height};
+    if (!file)
+        return std::nullopt;
+    return PictureSize{pixels, shown.value_or(pixels)};
 }
 
 /// Reads only the header: laying a screen out must not cost the decoding of its pictures.
-std::optional<Size> readPictureSize(const std::filesystem::path& path)
+std::optional<PictureSize> readPictureSize(const std::filesystem::path& path)
 {
     constexpr std::uint32_t kPng = 0x8950;
     constexpr std::uint32_t kJpeg = 0xffd8;
@@ -53,8 +117,7 @@ std::optional<Size> readPictureSize(const std::filesystem::path& path)
     const auto signature = readBigEndian(file, 2);
     if (signature != kPng && signature != kJpeg)
         return std::nullopt;
-    const Size size = signature == kPng ? readPngSize(file) : readJpegSize(file);
-    return file ? std::optional(size) : std::nullopt;
+    return signature == kPng ? readPngSize(file) : readJpegSize(file);
 }
 
 } // namespace
@@ -76,13 +139,14 @@ std::shared_ptr<const Texture> Textures::load(const std::string& path)
         m_log.missing(AssetKind::Picture, path);
         return nullptr;
     }
-    if (size->width > kLongestSide || size->height > kLongestSide) {
-        m_log.print(fmt::format("ERROR : {} is {} x {} pixels, larger than any picture of the game", path, size->width,
-                                size->height));
+    if (size->pixels.width > kLongestSide || size->pixels.height > kLongestSide) {
+        m_log.print(fmt::format("ERROR : {} is {} x {} pixels, larger than any picture of the game", path,
+                                size->pixels.width, size->pixels.height));
         m_log.missing(AssetKind::Picture, path);
         return nullptr;
     }
-    auto texture = make(m_resources / path, *size);
+    auto texture = make(m_resources / path, size->pixels);
+    texture->shown = size->shown;
     shared = texture;
     return texture;
 }
@@ -101,6 +165,7 @@ std::shared_ptr<Texture> Textures::make(Texture::Source source, Size size)
     auto texture = std::make_shared<Texture>();
     texture->source = std::move(source);
     texture->size = size;
+    texture->shown = size;
     texture->stamp = nextStamp();
     return texture;
 }

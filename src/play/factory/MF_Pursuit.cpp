@@ -18,9 +18,9 @@ constexpr std::array<FactoryEntry, 4> kRobots{{
 
 } // namespace
 
-FactoryEntry runner(CreatureId id)
+FactoryEntry runner(const FactoryEntry& creature)
 {
-    FactoryEntry figure = creature(id).figure;
+    FactoryEntry figure = creature;
     figure.animList.walk = figure.animList.run;
     figure.touchBox = kRunnerBox;
     return figure;

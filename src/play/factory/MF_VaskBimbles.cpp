@@ -5,6 +5,9 @@ namespace {
 
 constexpr AnimList kCreatureClips{.hit = "gethit"};
 
+/// Below the feet, for a finger that touches a creature where it stands.
+constexpr float kFingerRoom = 20;
+
 // The shock waves fade during their flight, so that is how long they last.
 constexpr ShotEntry kGroundSlam{.graphics = "seismic",
                                 .noRotation = true,
@@ -24,52 +27,34 @@ constexpr ShotEntry kBigBlast{.graphics = "explosion",
                               .targetFaction = Faction::Robots};
 
 constexpr CreatureEntry kCrunch{
-    .figure = {.name = "crunch",
-               .graphics = "crunch",
-               .animList = kCreatureClips,
-               .touchBox = TouchBox{130, 185, 20},
-               .maxHeight = 182,
-               .hitOrigin = {0, -62},
-               .eyes = {18, -105}},
+    .figure = {.name = "crunch", .graphics = "crunch", .animList = kCreatureClips},
     .shots = {{
-        {.graphics = "laine", .offset = {46, -58}, .spd = 620},
-        {.graphics = "laine02", .offset = {30, -80}, .spd = 620},
-        {.graphics = "ball", .offset = {76, -156}, .spd = 760, .customScale = 1.3F},
+        {.graphics = "laine", .spd = 620},
+        {.graphics = "laine02", .spd = 620},
+        {.graphics = "ball", .spd = 760, .customScale = 1.3F},
         kGroundSlam,
     }},
     .defSFXDelay = {9, 6},
 };
 
 constexpr CreatureEntry kBarka{
-    .figure = {.name = "barka",
-               .graphics = "barka",
-               .animList = kCreatureClips,
-               .touchBox = TouchBox{120, 200, 20},
-               .maxHeight = 202,
-               .hitOrigin = {0, -75},
-               .eyes = {22, -144}},
+    .figure = {.name = "barka", .graphics = "barka", .animList = kCreatureClips},
     .shots = {{
-        {.graphics = "slime01", .offset = {108, -62}, .spd = 700},
-        {.graphics = "slime02", .offset = {104, -96}, .spd = 700},
-        {.graphics = "water", .offset = {74, -112}, .spd = 820},
-        {.graphics = "leafs", .offset = {66, -88}, .spd = 600},
+        {.graphics = "slime01", .spd = 700},
+        {.graphics = "slime02", .spd = 700},
+        {.graphics = "water", .spd = 820},
+        {.graphics = "leafs", .spd = 600},
     }},
     .defSFXDelay = {6, 12},
     .upwardAttacks = 3,
 };
 
 constexpr CreatureEntry kOoble{
-    .figure = {.name = "ooble",
-               .graphics = "ooble",
-               .animList = kCreatureClips,
-               .touchBox = TouchBox{135, 165, 20},
-               .maxHeight = 160,
-               .hitOrigin = {0, -58},
-               .eyes = {15, -75}},
+    .figure = {.name = "ooble", .graphics = "ooble", .animList = kCreatureClips},
     .shots = {{
-        {.graphics = "wind", .offset = {58, -50}, .spd = 520, .noRotation = true},
-        {.graphics = "directHit", .offset = {104, -39}, .spd = ShotEntry::kInstant, .noCast = true},
-        {.graphics = "aimant", .offset = {98, -47}, .spd = ShotEntry::kInstant, .noCast = true},
+        {.graphics = "wind", .spd = 520, .noRotation = true},
+        {.graphics = "directHit", .spd = ShotEntry::kInstant, .noCast = true},
+        {.graphics = "aimant", .spd = ShotEntry::kInstant, .noCast = true},
         kBigBlast,
     }},
     .atkSFXDelay = {std::nullopt, std::nullopt, 4, std::nullopt},
@@ -85,9 +70,17 @@ const CreatureEntry& creature(CreatureId id)
     return kCreatureEntries[slotOf(id)];
 }
 
-const ShotEntry& shot(AbilityId attack)
+CreatureEntry fitted(const CreatureEntry& kind, const FigureAnchors& anchors)
 {
-    return creature(attack.creature).shots.at(attack.number - 1);
+    CreatureEntry creature = kind;
+    FactoryEntry& figure = creature.figure;
+    const float scale = figure.customScale;
+    fitBody(figure, anchors, kFingerRoom);
+    figure.maxHeight = -anchors.point(anchor::bar).y * scale;
+    for (std::size_t k = 0; k < creature.shots.size(); ++k)
+        if (!creature.shots[k].blast)
+            creature.shots[k].offset = anchors.point(anchor::attackMuzzles.at(k)) * scale;
+    return creature;
 }
 
 const ShotEntry& proj_charabia()

@@ -3,6 +3,7 @@
 #include "internal_data/AbilityId.h"
 #include "play/factory/PursuitRobot.h"
 #include "play/factory/ShotEntry.h"
+#include "utils/FigureAnchors.h"
 
 namespace vb {
 
@@ -33,15 +34,23 @@ struct FoodEntry {
     CreatureId linkedVB; ///< The only one who eats it.
 };
 
-/// The kinds of machine, fitted to their drawings. What they are worth in a fight is in the descriptions.
+/// The kinds of machine. What they are worth in a fight is in the descriptions, and what their drawings measure is in
+/// the drawings: a kind is fitted to its figure's anchors before it is used (see FittedKinds).
 namespace MachineFactory {
 
 const CreatureEntry& creature(CreatureId id);
-const ShotEntry& shot(AbilityId attack);
 
 /// By the names that level files use; nothing for an unknown one.
 const RobotEntry* findRobot(std::string_view name);
 const FoodEntry* findFood(std::string_view name);
+
+/// Gives the figure its touch box (its body, and room for a finger below its feet), its centre and its eyes, scaled as
+/// it shows. Returns the height of its body as it shows.
+float fitBody(FactoryEntry& figure, const FigureAnchors& anchors, float fingerRoom);
+
+/// The kind with its sizes and points taken from its figure's anchors, and scaled as it shows.
+RobotEntry fitted(const RobotEntry& kind, const FigureAnchors& anchors);
+CreatureEntry fitted(const CreatureEntry& kind, const FigureAnchors& anchors);
 
 /// What a robot leaves of itself.
 FactoryEntry scrapmetal(const FactoryEntry& robot);
@@ -51,7 +60,7 @@ const ShotEntry& scrapmetal_aoe();
 const ShotEntry& proj_charabia();
 
 /// The figures of a pursuit. Their touch boxes are the measures of their bodies.
-FactoryEntry runner(CreatureId id);
+FactoryEntry runner(const FactoryEntry& creature);
 const FactoryEntry& chang();
 const FactoryEntry& pursuitRobot(PursuitRobot kind);
 

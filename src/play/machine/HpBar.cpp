@@ -5,7 +5,6 @@
 namespace vb {
 namespace {
 
-constexpr Size kSize{60, 16};
 constexpr Vector2D kShadowOffset{0, 6};
 constexpr float kTravel = 52;
 
@@ -30,13 +29,13 @@ std::string shared(std::string_view picture)
 
 HpBar::HpBar(Display& display) : Group(display)
 {
-    addImage(shared("lifeBar_bg.png"), kSize, kShadowOffset);
+    addPictureAt(shared("lifeBar_bg.png"), kShadowOffset);
     Group& barContainer = addGroup();
     barContainer.setMask(shared("lifeBar_mask.png"));
-    barContainer.addImage(shared("lifeBar_gray.png"), kSize);
+    barContainer.addPictureAt(shared("lifeBar_gray.png"), {});
     for (std::size_t i = 0; i < kFills.size(); ++i)
-        m_fills[i] = &barContainer.addImage(shared(kFills[i].picture), kSize);
-    addImage(shared("lifeBar.png"), kSize);
+        m_fills[i] = &barContainer.addPictureAt(shared(kFills[i].picture), {});
+    addPictureAt(shared("lifeBar.png"), {});
 }
 
 void HpBar::setRatio(double ratio)

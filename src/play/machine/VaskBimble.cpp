@@ -11,7 +11,7 @@
 namespace vb {
 
 VaskBimble::VaskBimble(Arena& arena, const VbData& data, Vector2D at)
-    : Personnage(arena, MachineFactory::creature(data.id).figure, at, Faction::Creatures, data), m_data(data)
+    : Personnage(arena, arena.field().kinds.creature(data.id).figure, at, Faction::Creatures, data), m_data(data)
 {
 }
 
@@ -72,7 +72,7 @@ void VaskBimble::comeToSenses()
 
 const ShotEntry& VaskBimble::shot() const
 {
-    return MachineFactory::shot(m_data.currentAtk);
+    return field().kinds.shot(m_data.currentAtk);
 }
 
 std::string VaskBimble::atkBeginClip(const Personnage& other) const
@@ -111,7 +111,7 @@ void VaskBimble::onDeath()
 
 const CreatureEntry& VaskBimble::entry() const
 {
-    return MachineFactory::creature(id());
+    return field().kinds.creature(id());
 }
 
 } // namespace vb

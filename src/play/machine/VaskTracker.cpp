@@ -1,5 +1,6 @@
 #include "play/machine/VaskTracker.h"
 
+#include "play/Arena.h"
 #include "play/Playfield.h"
 #include "play/action/DeadAction.h"
 #include "play/action/EnablePhysicAction.h"
@@ -32,7 +33,8 @@ std::vector<Mark> marksOf(Aura aura)
 } // namespace
 
 VaskTracker::VaskTracker(Arena& arena, const RobotEntry& entry, const VtData& data, Vector2D at)
-    : Personnage(arena, entry.figure, at, Faction::Robots, data), m_entry(entry), m_data(data)
+    : Personnage(arena, arena.field().kinds.robot(entry).figure, at, Faction::Robots, data),
+      m_entry(arena.field().kinds.robot(entry)), m_data(data)
 {
     soundId = data.id;
     noSound = true;

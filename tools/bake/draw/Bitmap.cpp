@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <png.h>
 #include <stb_image_write.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <span>
@@ -18,6 +19,38 @@ constexpr int kColourShifts[] = {16, 8, 0};
 uint32_t alphaOf(uint32_t pixel)
 {
     return pixel >> 24;
+}
+
+void appendBigEndian(std::string& bytes, uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.push_back(static_cast<char>(value >> shift & 255));
+}
+
+enum class Format { Png, Jpeg };
+
+/// A text chunk of a PNG, or a comment of a JPEG, that says the size of the picture where the game reads it: before
+/// the pixels, so that reading the size never reaches them.
+void insertShownSize(std::string& file, std::string_view shownSize, Format format = Format::Png)
+{
+    std::string text = "Size";
+    text.push_back('\0');
+    text += shownSize;
+    std::string block;
+    if (format == Format::Jpeg) {
+        constexpr size_t kAfterStart = 2;
+        block = "\xff\xfe";
+        block.push_back(static_cast<char>((text.size() + 2) >> 8));
+        block.push_back(static_cast<char>((text.size() + 2) & 255));
+        file.insert(kAfterStart, block + text);
+        return;
+    }
+    constexpr size_t kAfterHeader = 8 + 25;
+    const std::string data = "tEXt" + text;
+    appendBigEndian(block, static_cast<uint32_t>(text.size()));
+    block += data;
+    appendBigEndian(block, crc32(0, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
+    file.insert(kAfterHeader, block);
 }
 
 } // namespace
@@ -67,7 +100,7 @@ Box Bitmap::ink() const
     return bottom == 0 ? Box() : Box{left, top, right - left, bottom - top};
 }
 
-std::string Bitmap::png() const
+std::string Bitmap::png(std::string_view shownSize) const
 {
     std::vector<uint8_t> rgba;
     rgba.reserve(m_pixels.size() * 4);
@@ -86,10 +119,13 @@ std::string Bitmap::png() const
     std::string bytes(size, '\0');
     if (!png_image_write_to_memory(&header, bytes.data(), &size, 0, rgba.data(), 0, nullptr))
         throw std::runtime_error(header.message);
-    return bytes.substr(0, size);
+    bytes.resize(size);
+    if (!shownSize.empty())
+        insertShownSize(bytes, shownSize);
+    return bytes;
 }
 
-std::string Bitmap::jpeg() const
+std::string Bitmap::jpeg(std::string_view shownSize) const
 {
     std::vector<uint8_t> rgb;
     rgb.reserve(m_pixels.size() * 3);
@@ -102,6 +138,8 @@ std::string Bitmap::jpeg() const
     };
     if (!stbi_write_jpg_to_func(append, &bytes, m_width, m_height, 3, rgb.data(), kJpegQuality))
         throw std::runtime_error("cannot encode a JPEG");
+    if (!shownSize.empty())
+        insertShownSize(bytes, shownSize, Format::Jpeg);
     return bytes;
 }
 

@@ -42,9 +42,10 @@ public:
     Box ink() const;
 
     /// With straight alpha.
-    std::string png() const;
+    /// With `shownSize`, the file also says at what size, in drawing units, its picture shows.
+    std::string png(std::string_view shownSize = {}) const;
     /// Over white.
-    std::string jpeg() const;
+    std::string jpeg(std::string_view shownSize = {}) const;
 
 private:
     int m_width;

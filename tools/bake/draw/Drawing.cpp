@@ -1,6 +1,7 @@
 #include "bake/draw/Drawing.h"
 
 #include "bake/expr/Expression.h"
+#include "utils/FigureAnchors.h"
 
 #include <fmt/core.h>
 
@@ -77,7 +78,7 @@ private:
             {"include", &Expander::include}, {"let", &Expander::let},         {"template", &Expander::define},
             {"place", &Expander::place},     {"slot", &Expander::slot},       {"repeat", &Expander::repeat},
             {"if", &Expander::choose},       {"picture", &Expander::picture}, {"sheet", &Expander::sheet},
-            {"frame", &Expander::frame},
+            {"frame", &Expander::frame},     {"anchor", &Expander::anchor},
         };
         if (const auto handler = kHandlers.find(source.name); handler != kHandlers.end())
             (this->*handler->second)(source, context, out);
@@ -225,7 +226,7 @@ private:
         if (context.isIncluded)
             return;
         const Element header = head(source, context.scope);
-        header.allowOnly("name scale density");
+        header.allowOnly("name scale density figure");
         Sheet sheet{header.require("name"), source.place, header.number("density", 1)};
         if (sheet.density < 1)
             throw BakeError(source.place, "the density is at least 1");
@@ -233,7 +234,43 @@ private:
         inner.sheet = &sheet;
         inner.sheetScale = header.number("scale", 1);
         expandChildren(source, inner, sheet.definitions);
+        checkAnchors(sheet, header.get("figure", ""));
         m_drawing.sheets.push_back(std::move(sheet));
+    }
+
+    void anchor(const Element& source, Context& context, Elements&)
+    {
+        if (!context.sheet)
+            throw BakeError(source.place, "an <anchor> belongs directly in a <sheet>");
+        const Element header = head(source, context.scope);
+        header.allowOnly("name at size");
+        const std::string& name = header.require("name");
+        const char* const form = name == anchor::body ? "size" : "at";
+        const auto pair = header.numbers(form, 2);
+        std::vector<Anchor>& anchors = context.sheet->anchors;
+        if (std::ranges::count(anchors, name, &Anchor::name))
+            throw BakeError(source.place, fmt::format("the sheet already has an anchor \"{}\"", name));
+        anchors.push_back({name, pair[0], pair[1], source.place});
+    }
+
+    /// A kind reads the anchors that its figure needs, and only those.
+    static void checkAnchors(const Sheet& sheet, const std::string& figureName)
+    {
+        if (figureName.empty()) {
+            if (!sheet.anchors.empty())
+                throw BakeError(sheet.anchors.front().place, "only the sheet of a figure has anchors: say which");
+            return;
+        }
+        const anchor::Figure* figure = anchor::findFigure(figureName);
+        if (!figure)
+            throw BakeError(sheet.place, fmt::format("no figure is called \"{}\"", figureName));
+        for (const std::string_view needed : figure->needed)
+            if (!std::ranges::count(sheet.anchors, needed, &Anchor::name))
+                throw BakeError(sheet.place, fmt::format("the {} lacks the anchor \"{}\"", figureName, needed));
+        for (const Anchor& given : sheet.anchors)
+            if (!std::ranges::count(figure->needed, given.name))
+                throw BakeError(given.place,
+                                fmt::format("nothing reads an anchor \"{}\" of a {}", given.name, figureName));
     }
 
     void frame(const Element& source, Context& context, Elements&)

@@ -14,11 +14,21 @@ struct Frame {
     Element art;    ///< A group that puts the pivot on the origin.
 };
 
+/// A point, or the size of the figure, that code places things against. In the figure's units as its clips show it,
+/// so the sheet's scale does not apply.
+struct Anchor {
+    std::string name;
+    double x = 0;
+    double y = 0;
+    Place place;
+};
+
 struct Sheet {
     std::string name;
     Place place;
     double density = 1; ///< Pixels to a unit.
     std::vector<Frame> frames;
+    std::vector<Anchor> anchors;
     std::vector<Element> definitions; ///< Those of this sheet alone.
 };
 

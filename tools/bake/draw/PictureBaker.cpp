@@ -79,7 +79,8 @@ struct Plan {
     View view;
     int width = 0;
     int height = 0;
-    std::string svg; ///< With a placeholder for each still.
+    std::string size; ///< In drawing units, as the game shows the picture unless told otherwise.
+    std::string svg;  ///< With a placeholder for each still.
     std::vector<Still> stills;
 };
 
@@ -247,6 +248,7 @@ Plan planFor(const Element& picture, Composer& composer)
     plan.view = viewOf(picture, size[0], size[1]);
     plan.width = pixelsFor(size[0], picture);
     plan.height = pixelsFor(size[1], picture);
+    plan.size = fmt::format("{} {}", size[0], size[1]);
 
     Element art{.name = "g", .children = picture.children};
     takeBackdrop(art);
@@ -278,8 +280,8 @@ Output render(const Plan& plan, const Sources& sources, const Easels& easels)
 {
     const View& view = plan.view;
     Output output{.path = "graphics/" + plan.name};
-    output.recipe = std::hash<std::string>()(fmt::format("{} {} {} {} {} {}\n{}", plan.width, plan.height, view.x,
-                                                         view.y, view.width, view.height, plan.svg));
+    output.recipe = std::hash<std::string>()(fmt::format("{} {} {} {} {} {} {}\n{}", plan.width, plan.height, plan.size,
+                                                         view.x, view.y, view.width, view.height, plan.svg));
     for (const Still& still : plan.stills)
         output.stills.push_back(still.key);
     if (auto kept = sources.madeBefore(output.path, output.recipe)) {
@@ -291,7 +293,7 @@ Output render(const Plan& plan, const Sources& sources, const Easels& easels)
     image.draw(withStills(plan.svg, plan, sources, easels), view, plan.picture->place, easels);
     if (image.ink().isEmpty() && plan.picture->get("blank", "false") != "true")
         throw BakeError(plan.picture->place, fmt::format("\"{}\" renders empty", plan.name));
-    output.bytes = plan.name.ends_with(".png") ? image.png() : image.jpeg();
+    output.bytes = plan.name.ends_with(".png") ? image.png(plan.size) : image.jpeg(plan.size);
     return output;
 }
 

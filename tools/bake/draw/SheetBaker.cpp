@@ -109,14 +109,21 @@ std::string describe(const Sheet& sheet, const std::vector<Tile>& tiles, const B
                                      sheet.frames[k].coarse / sheet.density));
         offsets.push_back(fmt::format("[{},{}]", tiles[k].pivotX + kRim, tiles[k].pivotY + kRim));
     }
-    return fmt::format("{{\"sheetContentWidth\":{},\"sheetContentHeight\":{},\"frames\":[\n{}],\n\"offsets\":[{}]}}\n",
-                       atlas.width, atlas.height, fmt::join(frames, ",\n"), fmt::join(offsets, ","));
+    std::vector<std::string> anchors;
+    for (const Anchor& anchor : sheet.anchors)
+        anchors.push_back(fmt::format(R"("{}":[{},{}])", anchor.name, anchor.x, anchor.y));
+    return fmt::format("{{\"sheetContentWidth\":{},\"sheetContentHeight\":{},\"frames\":[\n{}],\n\"offsets\":[{}],\n"
+                       "\"anchors\":{{{}}}}}\n",
+                       atlas.width, atlas.height, fmt::join(frames, ",\n"), fmt::join(offsets, ","),
+                       fmt::join(anchors, ","));
 }
 
 /// A hash of all that goes into the sheet.
 size_t recipeOf(const Sheet& sheet, const std::vector<std::string>& svgs)
 {
     std::string all = fmt::format("{} {}\n", sheet.name, sheet.density);
+    for (const Anchor& anchor : sheet.anchors)
+        all += fmt::format("{} {} {}\n", anchor.name, anchor.x, anchor.y);
     for (size_t k = 0; k < svgs.size(); ++k) {
         const Frame& frame = sheet.frames[k];
         all += fmt::format("{} {} {} {} {}\n{}\n", frame.id, frame.pivotX, frame.pivotY, frame.coarse, frame.mayBeBlank,

@@ -1,0 +1,39 @@
+#include "play/factory/FittedKinds.h"
+
+#include "utils/SpriteManager.h"
+
+namespace vb {
+
+float MachineFactory::fitBody(FactoryEntry& figure, const FigureAnchors& anchors, float fingerRoom)
+{
+    const float scale = figure.customScale;
+    const auto [width, height] = anchors.size(anchor::body) * scale;
+    figure.touchBox = TouchBox{width, height + fingerRoom, fingerRoom};
+    figure.hitOrigin = anchors.point(anchor::centre) * scale;
+    figure.eyes = anchors.point(anchor::eye) * scale;
+    return height;
+}
+
+const RobotEntry& FittedKinds::robot(const RobotEntry& kind)
+{
+    if (const auto known = m_robots.find(kind.figure.name); known != m_robots.end())
+        return known->second;
+    return m_robots.emplace(kind.figure.name, MachineFactory::fitted(kind, anchorsOf(kind.figure))).first->second;
+}
+
+const CreatureEntry& FittedKinds::creature(CreatureId id)
+{
+    std::optional<CreatureEntry>& known = m_creatures.at(slotOf(id));
+    if (!known) {
+        const CreatureEntry& kind = MachineFactory::creature(id);
+        known = MachineFactory::fitted(kind, anchorsOf(kind.figure));
+    }
+    return *known;
+}
+
+const FigureAnchors& FittedKinds::anchorsOf(const FactoryEntry& figure)
+{
+    return m_sprites.anchors(std::string(figure.graphics) + "_main");
+}
+
+} // namespace vb

@@ -1,0 +1,117 @@
+#include "Bakery.h"
+#include "platform/Events.h"
+#include "platform/data/Json.h"
+#include "platform/display/Textures.h"
+#include "play/factory/FittedKinds.h"
+#include "utils/Scheduler.h"
+#include "utils/SpriteManager.h"
+
+#include <fmt/core.h>
+
+namespace vb::bake {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr const char* kRobotAnchors = R"(<anchor name="body" size="100 150"/><anchor name="centre" at="0 -70"/>)"
+                                      R"(<anchor name="eye" at="{5 * 2} -120"/><anchor name="muzzle" at="40 -90"/>)";
+
+/// On a line of its own, so that a mistake in it names line 2.
+std::string sheetOf(const std::string& figure, const std::string& inside, const std::string& name = "toy_main")
+{
+    return fmt::format("\n<sheet name=\"{}\" scale=\"2\" {}>{}<frame id=\"dot\"><circle r=\"3\"/></frame></sheet>",
+                       name, figure, inside);
+}
+
+class MeasuresTest : public Bakery {
+protected:
+    FigureAnchors bakedAnchors() const
+    {
+        return readFigureAnchors("toy_main", Json::load(assets() / "sheet/toy_main.json"));
+    }
+
+    ConsoleLog log;
+};
+
+TEST_F(MeasuresTest, ARobotsKindTakesItsSizeAndPointsFromItsDrawing)
+{
+    draw("char/robots/blender.svg", sheetOf(R"(figure="robot")", kRobotAnchors, "vasktracker6_main"));
+    bakeCleanly();
+
+    // As a level asks for it.
+    Clock clock;
+    Events events;
+    Scheduler scheduler(clock, events);
+    Textures textures(assets(), log);
+    SpriteManager sprites(assets(), textures, scheduler, log);
+    const RobotEntry& kind = *MachineFactory::findRobot("vt_6");
+    FittedKinds kinds(sprites);
+    const RobotEntry& robot = kinds.robot(kind);
+    const float scale = kind.figure.customScale; // The sheet's own scale is the pictures', not the anchors'.
+    EXPECT_EQ(robot.figure.hitOrigin, (Vector2D{0, -70} * scale));
+    EXPECT_EQ(robot.figure.eyes, (Vector2D{10, -120} * scale));
+    EXPECT_EQ(robot.shot.offset, (Vector2D{40, -90} * scale));
+    EXPECT_EQ(robot.figure.touchBox->width, 100 * scale);
+    EXPECT_GT(robot.figure.maxHeight, 150 * scale) << "the life bar stands above the figure";
+}
+
+TEST_F(MeasuresTest, ACreatureShootsFromAMuzzleForEachAttackButItsBlast)
+{
+    draw("char/toy.svg",
+         sheetOf(
+             R"(figure="crunch")",
+             R"(<anchor name="body" size="120 160"/><anchor name="centre" at="0 -60"/><anchor name="eye" at="8 -100"/>)"
+             R"(<anchor name="bar" at="0 -180"/><anchor name="muzzle1" at="40 -50"/>)"
+             R"(<anchor name="muzzle2" at="30 -80"/><anchor name="muzzle3" at="70 -150"/>)"));
+    bakeCleanly();
+
+    const CreatureEntry crunch = MachineFactory::fitted(MachineFactory::creature(CreatureId::Crunch), bakedAnchors());
+    EXPECT_EQ(crunch.shots[0].offset, (Vector2D{40, -50}));
+    EXPECT_EQ(crunch.shots[2].offset, (Vector2D{70, -150}));
+    EXPECT_EQ(crunch.shots[3].offset, Vector2D{}) << "the ground slam goes off at the feet";
+    EXPECT_EQ(crunch.figure.maxHeight, 180);
+    EXPECT_EQ(crunch.figure.touchBox->width, 120);
+}
+
+TEST_F(MeasuresTest, ADrawingThatLacksAnAnchorOfItsKindIsRefusedWithItsPlace)
+{
+    const std::string withoutMuzzle =
+        std::string(kRobotAnchors).substr(0, std::string(kRobotAnchors).find("<anchor name=\"muzzle\""));
+    const std::pair<std::string, std::string> cases[] = {
+        {sheetOf(R"(figure="robot")", withoutMuzzle), "char/toy.svg:2: the robot lacks the anchor \"muzzle\""},
+        {sheetOf(R"(figure="robot")", kRobotAnchors + std::string(R"(<anchor name="nose" at="1 1"/>)")),
+         "char/toy.svg:2: nothing reads an anchor \"nose\" of a robot"},
+        {sheetOf(R"(figure="robot")", kRobotAnchors + std::string(R"(<anchor name="eye" at="1 1"/>)")),
+         "char/toy.svg:2: the sheet already has an anchor \"eye\""},
+        {sheetOf(R"(figure="dragon")", kRobotAnchors), "char/toy.svg:2: no figure is called \"dragon\""},
+        {sheetOf("", kRobotAnchors), "char/toy.svg:2: only the sheet of a figure has anchors"},
+        {sheetOf(R"(figure="robot")",
+                 std::string(kRobotAnchors) + R"(<frame id="x"><anchor name="eye" at="1 1"/></frame>)"),
+         "char/toy.svg:2: an <anchor> belongs directly in a <sheet>"},
+    };
+    for (const auto& [svg, reason] : cases) {
+        draw("char/toy.svg", svg);
+        expectMistake(reason);
+    }
+
+    // Should a sheet come without them all the same, the kind says which one it missed.
+    const RobotEntry& kind = *MachineFactory::findRobot("vt_6");
+    EXPECT_THAT([&] { MachineFactory::fitted(kind, FigureAnchors("toy_main", {})); },
+                ThrowsMessage<SetupError>(HasSubstr("the sheet toy_main has no anchor \"body\"")));
+}
+
+TEST_F(MeasuresTest, APictureShowsAtItsDrawingsSizeWhateverItsPixels)
+{
+    draw("graphics/a.svg",
+         R"(<picture name="button.png" size="7.5 4" scale="2"><rect width="8" height="4"/></picture>)");
+    bakeCleanly();
+
+    const auto texture = Textures(assets(), log).load("graphics/button.png");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->size, (Size{15, 8}));
+    EXPECT_EQ(texture->shown, (Size{7.5, 4}));
+}
+
+} // namespace
+} // namespace vb::bake
