@@ -1,8 +1,10 @@
 #include "autoplay/Menus.h"
 #include "ecran/book/Ability.h"
+#include "ecran/book/AbilitySlot.h"
 #include "ecran/book/BookBar.h"
 #include "ecran/book/Histoire.h"
 #include "ecran/book/PersoBook.h"
+#include "interface/HeaderBar.h"
 #include "interface/modal/Popup.h"
 #include "support/GameTest.h"
 
@@ -103,6 +105,47 @@ TEST_F(Book, AnAbilityBoughtWithTheLastSynapseIsEquippedOnceItsPadlockIsOffAndNo
     EXPECT_FALSE(showsText(std::to_string(cost)));
     press("p1_journal.png");
     EXPECT_TRUE(find<Histoire>());
+}
+
+bool overlap(const Bounds& a, const Bounds& b)
+{
+    return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+TEST_F(Book, OnThePhoneTheWholeBookShowsAndTheHeaderCoversNoneOfItsControls)
+{
+    open();
+    const Bounds screen = platform.display.contentBounds();
+    auto inside = [&screen](const Bounds& part) {
+        return part.xMin >= screen.xMin && part.yMin >= screen.yMin && part.xMax <= screen.xMax &&
+               part.yMax <= screen.yMax;
+    };
+    // The cover, its corners and its flap within the desk's picture, as drawn.
+    const Bounds desk = findImage("bg-big-book.jpg")->contentBounds();
+    const float unit = desk.size().width / kBackdropSize.width;
+    const Bounds cover{desk.xMin + 181 * unit, desk.yMin + 97 * unit, desk.xMin + 1184 * unit, desk.yMin + 768 * unit};
+    EXPECT_TRUE(inside(cover));
+    const Vector2D strapCentre = findImage("book_patch.png")->contentBounds().centre();
+    const Bounds strap{strapCentre.x - 50 * unit, strapCentre.y - 256 * unit, strapCentre.x + 50 * unit,
+                       strapCentre.y + 330 * unit};
+    EXPECT_TRUE(inside(strap)) << "the strap that holds the tabs";
+
+    std::vector<Bounds> controls;
+    for (const char* tab : {"p1_vb1_selected.png", "p1_vb2_locked.png", "p1_vb3_locked.png", "p1_journal.png"})
+        controls.push_back(findImage(tab)->contentBounds());
+    for (const AbilitySlot* slot : findAll<AbilitySlot>())
+        controls.push_back(slot->contentBounds());
+    press("p1_journal.png");
+    tapImage("histoire/right.png");
+    for (const char* arrow : {"histoire/left.png", "histoire/right.png"})
+        controls.push_back(findImage(arrow)->contentBounds());
+    EXPECT_GE(controls.size(), 12);
+
+    const Bounds header = find<HeaderBar>()->contentBounds();
+    for (const Bounds& control : controls) {
+        EXPECT_TRUE(inside(control));
+        EXPECT_FALSE(overlap(header, control)) << control.xMin << ", " << control.yMin;
+    }
 }
 
 TEST_F(Book, TheJournalTurnsFromItsFirstPageToItsLastAndBack)
