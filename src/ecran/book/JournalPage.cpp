@@ -36,45 +36,14 @@ constexpr std::array<Page, JournalPage::kCount> kPages{{
     {Form::Farewell},
 }};
 
-// The book's fold, in the page's units: the prose is set in a column on either side of it.
+// The book's fold, in the page's units: the pages stand at x 155 of the book's layout, whose fold is at x 392. The
+// prose is set in a column on either side of it.
 constexpr float kFold = 237;
 constexpr float kFoldMargin = 25;
 constexpr float kLeftColumnWidth = kFold - kFoldMargin;
 constexpr float kRightColumnX = kFold + kFoldMargin;
 constexpr float kRightColumnWidth = 330; // Clear of the arrow and the page number.
 
-/// Where a text is best cut so that its two columns end as level as they can, the left one the longer. Lines end at
-/// the cut, which falls at the end of a line of the left column.
-std::pair<std::string, std::string> cutInColumns(const std::string& text, const TextStyle& style, Fonts& fonts)
-{
-    const auto measure = [&](const std::string& line) { return fonts.measure(style.font, style.size, line); };
-    const auto trimmed = [](std::string_view part, bool front) {
-        const std::size_t end = front ? part.find_first_not_of(" \n") : part.find_last_not_of(" \n");
-        if (end == std::string_view::npos)
-            return std::string();
-        return std::string(front ? part.substr(end) : part.substr(0, end + 1));
-    };
-    const auto lineCount = [&](const std::string& part, float width) {
-        return part.empty() ? std::size_t{0} : wrapText(part, "\n", width, measure).size();
-    };
-
-    std::pair<std::string, std::string> best{"", text};
-    std::size_t bestHeight = lineCount(text, kRightColumnWidth);
-    std::size_t cut = 0;
-    for (const std::string& line : wrapText(text, "\n", kLeftColumnWidth, measure)) {
-        cut += line.size();
-        if (cut < text.size() && text[cut] == '\n')
-            ++cut;
-        std::string left = trimmed(std::string_view(text).substr(0, cut), false);
-        std::string right = trimmed(std::string_view(text).substr(cut), true);
-        const std::size_t height = std::max(lineCount(left, kLeftColumnWidth), lineCount(right, kRightColumnWidth));
-        if (height <= bestHeight) {
-            bestHeight = height;
-            best = {std::move(left), std::move(right)};
-        }
-    }
-    return best;
-}
 constexpr float kEntryTextBelowDate = 15;
 constexpr float kReportTextBelowDate = 280;
 constexpr float kReportDateTilt = -2;
@@ -82,6 +51,44 @@ constexpr float kReportDateTilt = -2;
 constexpr Vector2D kFarewellPlace{kRightColumnX, -30};
 constexpr float kFarewellWidth = 420;
 constexpr float kFarewellTilt = -8;
+
+std::string_view trimmedBack(std::string_view text)
+{
+    return text.substr(0, text.find_last_not_of(" \n") + 1);
+}
+
+std::string_view trimmedFront(std::string_view text)
+{
+    const std::size_t start = text.find_first_not_of(" \n");
+    return start == std::string_view::npos ? std::string_view{} : text.substr(start);
+}
+
+/// Cuts a text in two columns that end as level as they can, the left one the longer where they cannot. The cut falls
+/// at the end of a line of the left column.
+std::pair<std::string, std::string> cutInColumns(std::string_view text, const TextStyle& style, Fonts& fonts)
+{
+    const auto measure = [&](const std::string& line) { return fonts.measure(style.font, style.size, line); };
+    const auto lineCount = [&](std::string_view part, float width) {
+        return part.empty() ? std::size_t{0} : wrapText(part, "\n", width, measure).size();
+    };
+
+    std::pair<std::string_view, std::string_view> best{{}, text};
+    std::size_t bestHeight = lineCount(text, kRightColumnWidth);
+    std::size_t cut = 0;
+    for (const std::string& line : wrapText(text, "\n", kLeftColumnWidth, measure)) {
+        cut += line.size();
+        if (cut < text.size() && text[cut] == '\n')
+            ++cut;
+        const std::string_view left = trimmedBack(text.substr(0, cut));
+        const std::string_view right = trimmedFront(text.substr(cut));
+        const std::size_t height = std::max(lineCount(left, kLeftColumnWidth), lineCount(right, kRightColumnWidth));
+        if (height <= bestHeight) {
+            bestHeight = height;
+            best = {left, right};
+        }
+    }
+    return {std::string(best.first), std::string(best.second)};
+}
 
 } // namespace
 
