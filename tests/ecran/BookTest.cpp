@@ -1,10 +1,14 @@
 #include "autoplay/Menus.h"
 #include "ecran/book/Ability.h"
+#include "ecran/book/AbilitySlot.h"
 #include "ecran/book/BookBar.h"
 #include "ecran/book/Histoire.h"
+#include "ecran/book/JournalPage.h"
 #include "ecran/book/PersoBook.h"
+#include "interface/HeaderBar.h"
 #include "interface/modal/Popup.h"
 #include "support/GameTest.h"
+#include "utils/GameFonts.h"
 
 namespace vb {
 namespace {
@@ -13,6 +17,47 @@ constexpr int kFramesToFade = 20;
 constexpr AbilityId kFirstAttack = AbilityId::attack(CreatureId::Crunch, 1);
 constexpr AbilityId kSecondAttack = AbilityId::attack(CreatureId::Crunch, 2);
 constexpr AbilityId kSecondDefence = AbilityId::defence(CreatureId::Crunch, 2);
+
+/// The texts of the journal's page on show, in the order they are read.
+std::vector<const Text*> journalTexts(const HeadlessGame& game)
+{
+    const JournalPage* shown = game.find<JournalPage>();
+    std::vector<const Text*> texts;
+    for (const Text* text : game.findAll<Text>()) {
+        const Group* above = text->parent();
+        while (above && above != shown)
+            above = above->parent();
+        if (above && !text->text().empty())
+            texts.push_back(text);
+    }
+    return texts;
+}
+
+/// Its words, however they are cut into lines and columns.
+std::string words(std::string_view text)
+{
+    std::string words;
+    for (const char c : text) {
+        const bool isSpace = c == ' ' || c == '\n';
+        if (!isSpace)
+            words += c;
+        else if (!words.empty() && words.back() != ' ')
+            words += ' ';
+    }
+    if (!words.empty() && words.back() == ' ')
+        words.pop_back();
+    return words;
+}
+
+/// The prose of the journal's page on show, its columns read one after the other.
+std::string journalProse(const HeadlessGame& game)
+{
+    std::string prose;
+    for (const Text* text : journalTexts(game))
+        if (text->style().font == kAcmeVB)
+            prose += text->text() + " ";
+    return words(prose);
+}
 
 /// On the phone, where the sheet's layout is shifted against the screen.
 class Book : public test::GameTest {
@@ -105,6 +150,47 @@ TEST_F(Book, AnAbilityBoughtWithTheLastSynapseIsEquippedOnceItsPadlockIsOffAndNo
     EXPECT_TRUE(find<Histoire>());
 }
 
+bool overlap(const Bounds& a, const Bounds& b)
+{
+    return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+TEST_F(Book, OnThePhoneTheWholeBookShowsAndTheHeaderCoversNoneOfItsControls)
+{
+    open();
+    const Bounds screen = platform.display.contentBounds();
+    auto inside = [&screen](const Bounds& part) {
+        return part.xMin >= screen.xMin && part.yMin >= screen.yMin && part.xMax <= screen.xMax &&
+               part.yMax <= screen.yMax;
+    };
+    // The cover, its corners and its flap within the desk's picture, as drawn.
+    const Bounds desk = findImage("bg-big-book.jpg")->contentBounds();
+    const float unit = desk.size().width / kBackdropSize.width;
+    const Bounds cover{desk.xMin + 181 * unit, desk.yMin + 97 * unit, desk.xMin + 1184 * unit, desk.yMin + 768 * unit};
+    EXPECT_TRUE(inside(cover));
+    const Vector2D strapCentre = findImage("book_patch.png")->contentBounds().centre();
+    const Bounds strap{strapCentre.x - 50 * unit, strapCentre.y - 256 * unit, strapCentre.x + 50 * unit,
+                       strapCentre.y + 330 * unit};
+    EXPECT_TRUE(inside(strap)) << "the strap that holds the tabs";
+
+    std::vector<Bounds> controls;
+    for (const char* tab : {"p1_vb1_selected.png", "p1_vb2_locked.png", "p1_vb3_locked.png", "p1_journal.png"})
+        controls.push_back(findImage(tab)->contentBounds());
+    for (const AbilitySlot* slot : findAll<AbilitySlot>())
+        controls.push_back(slot->contentBounds());
+    press("p1_journal.png");
+    tapImage("histoire/right.png");
+    for (const char* arrow : {"histoire/left.png", "histoire/right.png"})
+        controls.push_back(findImage(arrow)->contentBounds());
+    EXPECT_GE(controls.size(), 12);
+
+    const Bounds header = find<HeaderBar>()->contentBounds();
+    for (const Bounds& control : controls) {
+        EXPECT_TRUE(inside(control));
+        EXPECT_FALSE(overlap(header, control)) << control.xMin << ", " << control.yMin;
+    }
+}
+
 TEST_F(Book, TheJournalTurnsFromItsFirstPageToItsLastAndBack)
 {
     open();
@@ -115,9 +201,50 @@ TEST_F(Book, TheJournalTurnsFromItsFirstPageToItsLastAndBack)
             tapImage(arrow);
         EXPECT_EQ(turns, 10);
     }
-    EXPECT_TRUE(showsText("1 / 11") && says("journal_page1_texte"));
-    EXPECT_FALSE(says("journal_page2_texte"));
+    EXPECT_TRUE(showsText("1 / 11"));
+    EXPECT_EQ(journalProse(*this), words(game.core.i18n.getString("journal_page1_texte")));
 }
+
+/// In French, the longest of the languages.
+class FrenchJournal : public test::GameTest, public testing::WithParamInterface<Device> {
+protected:
+    FrenchJournal() : GameTest({GetParam().model, GetParam().contentSize, "fr"}) {}
+};
+
+TEST_P(FrenchJournal, EveryLineOfProseStaysOnItsOwnPage)
+{
+    goTo(SceneId::BigBook);
+    frames(kFramesToFade);
+    tapImage("p1_journal.png");
+    frames(kFramesToFade);
+
+    // The pages and the fold within the desk's picture, as drawn.
+    const Bounds desk = findImage("bg-big-book.jpg")->contentBounds();
+    const auto onDesk = [&](float x) { return desk.xMin + x * desk.size().width / kBackdropSize.width; };
+    const float left = onDesk(214), fold = onDesk(561.5F), right = onDesk(1049);
+
+    int lines = 0;
+    for (int page = 1; page <= JournalPage::kCount; ++page) {
+        if (page < JournalPage::kCount) {
+            EXPECT_EQ(journalProse(*this), words(game.core.i18n.getString(fmt::format("journal_page{}_texte", page))))
+                << "the columns lose no word";
+        }
+        for (const Text* text : journalTexts(*this)) {
+            if (text->style().font != kAcmeVB && text->style().font != kGiddyupStd)
+                continue; // The headings run across the spread.
+            const Bounds line = text->contentBounds();
+            EXPECT_TRUE(line.xMax < fold || line.xMin > fold) << "page " << page << ": " << text->text();
+            EXPECT_TRUE(line.xMin > left && line.xMax < right) << "page " << page << ": " << text->text();
+            ++lines;
+        }
+        if (page < JournalPage::kCount)
+            tapImage("histoire/right.png");
+    }
+    EXPECT_GE(lines, JournalPage::kCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDevices, FrenchJournal, testing::Values(Device::tablet(), Device::phone()),
+                         [](const auto& device) { return device.param.model; });
 
 class FrenchBook : public Book {
 protected:

@@ -8,31 +8,25 @@
 namespace vb {
 namespace {
 
+// The book is drawn whole on the tablet's screen, so it is fitted to that height: a wider screen shows more of the
+// desk around it, rather than losing the book's top and bottom as the map loses sky.
+constexpr Size kBookDesign{VBConfig::recWidth, kBackdropSize.height};
 constexpr Vector2D kBackgroundFromCentre{0, -2};
 
-// On anything but the tablet, the book is seen closer.
-constexpr float kCloseUp = 1.2F;
-constexpr float kCloseUpColumnRise = 50;
-
+// The tabs are sewn to the book, which stays centred.
 constexpr float kColumnX = 855;
-constexpr float kColumnShareOfGap = 0.75F;
+constexpr float kColumnShareOfGap = 0.5F;
 constexpr Vector2D kPatchPlace{80, 385};
 constexpr Vector2D kFirstTabPlace{80, 241};
 constexpr float kTabStep = (600 - kFirstTabPlace.y) / 4;
 constexpr Vector2D kLockPlace{30, 12};
 
-bool isCloseUp(const Kit& kit)
-{
-    return kit.platform.device.model != Device::tablet().model;
-}
-
 } // namespace
 
-BigBook::BigBook(Kit& kit) : MenuScene(kit, kMenuDesign)
+BigBook::BigBook(Kit& kit) : MenuScene(kit, kBookDesign)
 {
     kit.core.scheduler.reset();
-    m_group.addImage(bookPicture("bg-big-book.jpg"), kBackgroundSize, centre() + kBackgroundFromCentre)
-        .setScale(isCloseUp(kit) ? kCloseUp : 1);
+    m_group.addImage(bookPicture("bg-big-book.jpg"), kBackgroundSize, centre() + kBackgroundFromCentre);
     addTabs();
     addHeaderBar(SceneId::LevelSelect, "help_bigbook", "bigbook").synapseFieldColor(HeaderBar::kDarkCounter);
     m_view = &m_tabs.front().open();
@@ -57,10 +51,6 @@ void BigBook::exit()
 void BigBook::addTabs()
 {
     Group& column = m_group.addGroup({kColumnX + m_scalingInfo.gapX * kColumnShareOfGap, 0});
-    if (isCloseUp(m_kit)) {
-        column.setScale(kCloseUp);
-        column.y -= kCloseUpColumnRise;
-    }
     Group& tabs = column.addGroup({0, (m_scalingInfo.scaledHeight - kBackgroundSize.height) / 2});
     tabs.addPictureAt(bookPicture("book_patch.png"), kPatchPlace);
     auto nextFace = [&tabs, row = 0.0F]() mutable {
