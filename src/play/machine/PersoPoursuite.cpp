@@ -2,6 +2,7 @@
 
 #include "interface/Kit.h"
 #include "play/Course.h"
+#include "play/Playfield.h"
 #include "play/action/GotoAction.h"
 #include "play/action/JumpActions.h"
 #include "play/action/PursuitActions.h"
@@ -68,7 +69,10 @@ void PersoPoursuite::collision(CollisionPhase phase, int selfElement, PhysicsBod
     if (selfElement == Element::kMark)
         return stumble();
     robot->squash();
-    floatText(kit().core.i18n.getString("effect_bonusXP"));
+    // The runner bounces on, high, so the word stays where it stomped, and low enough to rise clear of the HUD.
+    Vector2D at = position() - Vector2D{0, kind().maxHeight};
+    at.y = std::max(at.y, course().skyline() + kTextReach);
+    floatText(kit().core.i18n.getString("effect_bonusXP"), field().gameLayer, at);
     scheduler().callLater(*this, 1, [this] { gainGround(); });
 }
 
