@@ -5,6 +5,9 @@ namespace {
 
 constexpr AnimList kCreatureClips{.hit = "gethit"};
 
+/// Wide enough that two of them side by side keep their faces apart.
+constexpr RepulseBox kCreatureBox{.radius = {56, 28}};
+
 // The shock waves fade during their flight, so that is how long they last.
 constexpr ShotEntry kGroundSlam{.graphics = "seismic",
                                 .noRotation = true,
@@ -28,7 +31,8 @@ constexpr CreatureEntry kCrunch{
                .touchBox = TouchBox{130, 185, 20},
                .maxHeight = 182,
                .hitOrigin = {0, -62},
-               .eyes = {18, -105}},
+               .eyes = {18, -105},
+               .repulseBox = kCreatureBox},
     .shots = {{
         {.graphics = "laine", .offset = {46, -58}, .spd = 620},
         {.graphics = "laine02", .offset = {30, -80}, .spd = 620},
@@ -45,7 +49,8 @@ constexpr CreatureEntry kBarka{
                .touchBox = TouchBox{120, 200, 20},
                .maxHeight = 202,
                .hitOrigin = {0, -75},
-               .eyes = {22, -144}},
+               .eyes = {22, -144},
+               .repulseBox = kCreatureBox},
     .shots = {{
         {.graphics = "slime01", .offset = {108, -62}, .spd = 700},
         {.graphics = "slime02", .offset = {104, -96}, .spd = 700},
@@ -63,7 +68,8 @@ constexpr CreatureEntry kOoble{
                .touchBox = TouchBox{135, 165, 20},
                .maxHeight = 160,
                .hitOrigin = {0, -58},
-               .eyes = {15, -75}},
+               .eyes = {15, -75},
+               .repulseBox = kCreatureBox},
     .shots = {{
         {.graphics = "wind", .offset = {58, -50}, .spd = 520, .noRotation = true},
         {.graphics = "directHit", .offset = {104, -39}, .spd = ShotEntry::kInstant, .noCast = true},

@@ -15,7 +15,7 @@ struct Build {
 constexpr float kOrdinaryHeight = 170;
 constexpr float kFingerRoom = 15;
 constexpr float kBarGap = 14;
-constexpr RepulseBox kBossBox{.radius = {88, 34}, .mass = 2.5F};
+constexpr RepulseBox kBossBox{.radius = {88, 40}, .mass = 2.5F};
 
 constexpr RobotEntry robot(std::string_view name, std::string_view graphics, Build build, ShotEntry shot,
                            Aura aura = Aura::None)
