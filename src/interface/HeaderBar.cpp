@@ -25,6 +25,8 @@ constexpr TextStyle kCounterStyle{kAcmeVB,         49 * kUp,     {203, 203, 203}
                                   TextAlign::Left, {3, kDarkRim}};
 constexpr float kRoomForPause = 75;
 constexpr int kCountTicks = 30;
+constexpr float kSeeThrough = 0.3F;
+constexpr float kFadePerFrame = 0.14F;
 
 Image& addBarPicture(Group& bar, const Spot& picture, Vector2D shift = {})
 {
@@ -59,14 +61,14 @@ HeaderBar::HeaderBar(Kit& kit, const ScalingInfo& scaling_info, std::string_view
       m_back(addBarPicture(*this, {backPicture, kBackPlace}, {0, scaling_info.gapY})),
       m_help(addBarPicture(*this, kHelp, scaling_info.gap())),
       m_counter(addText("0", kCounterStyle, kCounterPlace, ReferencePoint::TopLeft)),
+      m_icon(addBarPicture(*this, kSynapseIcon)),
       m_count(*this, kit.core.scheduler, [this](int shown) { m_counter.setText(grouped(shown)); })
 {
     TouchInteraction& buttons = kit.core.touchInteraction;
-    Image& icon = addBarPicture(*this, kSynapseIcon);
     if (actions.openSimplePause) {
         buttons.addButtonBehavior(addBarPicture(*this, kPause, {0, scaling_info.gapY}),
                                   lockingBackKey(actions.openSimplePause));
-        icon.x += kRoomForPause;
+        m_icon.x += kRoomForPause;
         m_counter.x += kRoomForPause;
     }
     kit.audioManager.addAudioButton(*this, scaling_info);
@@ -80,6 +82,20 @@ HeaderBar::HeaderBar(Kit& kit, const ScalingInfo& scaling_info, std::string_view
 void HeaderBar::attachHelp(Action action)
 {
     m_kit.core.touchInteraction.addButtonBehavior(m_help, std::move(action));
+}
+
+Bounds HeaderBar::purseBounds() const
+{
+    Bounds purse = m_icon.contentBounds();
+    purse.include(m_counter.contentBounds());
+    return purse;
+}
+
+void HeaderBar::seeThroughPurse(bool isBehind)
+{
+    const float alpha =
+        isBehind ? std::max(kSeeThrough, m_icon.alpha - kFadePerFrame) : std::min(1.0F, m_icon.alpha + kFadePerFrame);
+    m_icon.alpha = m_counter.alpha = alpha;
 }
 
 void HeaderBar::synapseFieldColor(Color color)

@@ -36,6 +36,11 @@ public:
     const DisplayObject& helpButton() const { return m_help; }
     const Text& counter() const { return m_counter; }
 
+    /// The synapse icon and counter, on the screen.
+    Bounds purseBounds() const;
+    /// Called once a frame: while something of play passes behind the icon and the counter, they fade to let it show.
+    void seeThroughPurse(bool isBehind);
+
 private:
     HeaderBar(Kit& kit, const ScalingInfo& scaling_info, std::string_view backPicture, const PauseActions& actions);
 
@@ -46,6 +51,7 @@ private:
     DisplayObject& m_back;
     DisplayObject& m_help;
     Text& m_counter;
+    Image& m_icon;
     CountUp m_count;
 };
 

@@ -24,9 +24,10 @@ public:
     Verdict verdict() const { return m_verdict; }
     const MachineManager& machines() const { return m_field.machines; }
 
-    /// The screen in play units, and where a point in those units is on it.
+    /// The screen in play units, and where a point in those units is on it, and back.
     Size screenSize() const;
     Vector2D toScreen(Vector2D point) const { return point * m_field.gameLayer.xScale; }
+    Vector2D fromScreen(Vector2D point) const { return point / m_field.gameLayer.xScale; }
 
     Playfield& field() { return m_field; }
     Kit& kit() const { return m_kit; }

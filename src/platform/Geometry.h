@@ -55,6 +55,11 @@ struct Bounds {
         return point.x >= xMin && point.x <= xMax && point.y >= yMin && point.y <= yMax;
     }
 
+    bool overlaps(const Bounds& other) const
+    {
+        return xMin < other.xMax && other.xMin < xMax && yMin < other.yMax && other.yMin < yMax;
+    }
+
     void include(const Bounds& other)
     {
         *this = {std::min(xMin, other.xMin), std::min(yMin, other.yMin), std::max(xMax, other.xMax),

@@ -14,6 +14,9 @@ public:
     virtual Playfield& field() = 0;
     virtual const GameConfig& config() const = 0;
 
+    /// The highest point of the field that the HUD leaves in sight, in play units.
+    virtual float skyline() const = 0;
+
     /// Called once a frame with the distance by which the landscape has moved.
     virtual FunctionList& onScroll() = 0;
 

@@ -51,6 +51,30 @@ TEST_F(BakedContent, EveryLevelReadsAsItsMode)
     }
 }
 
+// Robots that come through one gate together walk in as one figure and stay piled up.
+TEST_F(BakedContent, NoTwoRobotsOfAWaveComeThroughOneGateTogether)
+{
+    constexpr double kApart = 0.5;
+    const auto check = [](const Part& part) {
+        for (const Wave& wave : part.waves)
+            for (auto one = wave.enemies.begin(); one != wave.enemies.end(); ++one)
+                for (auto other = std::next(one); other != wave.enemies.end(); ++other)
+                    EXPECT_FALSE(one->position == other->position &&
+                                 std::abs(one->spawn_delay - other->spawn_delay) < kApart)
+                        << "gate " << one->position << " at " << one->spawn_delay << " s";
+    };
+    for (int chapter = 1; chapter <= GameMap::kChapterCount; ++chapter) {
+        for (const MapNode& node : game.data.gameMap.chapter(chapter)) {
+            SCOPED_TRACE(node.id.dashed());
+            const XmlNode mode = LevelDescription::load(game.kit, node.id);
+            if (node.type == LevelType::Fight)
+                std::ranges::for_each(BattleDescription::read(mode, game.kit).parts, check);
+            else if (node.type == LevelType::Survival)
+                check(SurvivalDescription::read(mode, game.kit).part);
+        }
+    }
+}
+
 TEST_F(BakedContent, EveryTextIsInEveryLanguageWithTheSamePlaceholders)
 {
     const Json english = Json::load(platform.directories.resources / "strings_en.i18n");

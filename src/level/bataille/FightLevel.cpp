@@ -1,6 +1,7 @@
 #include "level/bataille/FightLevel.h"
 
 #include "interface/Kit.h"
+#include "level/bataille/SeeThrough.h"
 #include "level/bataille/state/FightStates.h"
 #include "play/factory/MachineFactory.h"
 #include "play/machine/Collectable.h"
@@ -47,7 +48,10 @@ FightLevel::FightLevel(Kit& kit, Group& view, LevelId id, const LevelDescription
     preloadAssets(withRobotSheets(mode.sheets, parts), withFightSounds(mode.sounds));
     Group& gameLayer = Level::field().gameLayer;
     kit.platform.physics.addBody(*this, gameLayer, m_layout.walls());
-    kit.core.scheduler.addToEnd(*this, [&gameLayer] { gameLayer.sortByY(); });
+    kit.core.scheduler.addToEnd(*this, [this, &gameLayer] {
+        gameLayer.sortByY();
+        letTheTeamShowThrough(creatures(), field().machines.list<VaskTracker>());
+    });
     kit.audioManager.changePiste(mode.music);
 }
 

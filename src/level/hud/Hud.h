@@ -26,6 +26,7 @@ public:
     void showEndGame(const Reward& reward);
 
     const HeaderBar& headerBar() const { return m_headerBar; }
+    HeaderBar& headerBar() { return m_headerBar; }
 
 protected:
     Kit& kit() const { return m_kit; }

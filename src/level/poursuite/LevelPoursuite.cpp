@@ -1,5 +1,6 @@
 #include "level/poursuite/LevelPoursuite.h"
 
+#include "interface/HeaderBar.h"
 #include "interface/Kit.h"
 #include "level/poursuite/state/PursuitStates.h"
 #include "play/action/PursuitActions.h"
@@ -40,6 +41,7 @@ LevelPoursuite::LevelPoursuite(Kit& kit, Group& view, LevelId id, Description de
     kit.platform.physics.setGravity({0, static_cast<float>(tuning.gravity)});
     kit.platform.physics.addBody(*this, Level::field().gameLayer, floorAt(static_cast<float>(tuning.plancher)));
     m_landscape.onScroll.bind(*this, [this](float distance) { avance(distance); });
+    kit.core.scheduler.addToEnd(*this, [this] { letTheRunnerShow(); });
     kit.audioManager.changePiste(fmt::format("music/poursuite_{}", keysOf(m_description.vb).name));
     kit.core.run.androidKeyActive = true;
 }
@@ -55,6 +57,18 @@ void LevelPoursuite::afterTrans()
 const GameConfig& LevelPoursuite::config() const
 {
     return kit().data.dataAccessor.getGameConfig();
+}
+
+float LevelPoursuite::skyline() const
+{
+    return fromScreen({0, m_hud.headerBar().contentBounds().yMax}).y;
+}
+
+// A high jump takes the runner up behind the synapse counter.
+void LevelPoursuite::letTheRunnerShow()
+{
+    HeaderBar& header = m_hud.headerBar();
+    header.seeThroughPurse(m_vbCourant && m_vbCourant->anim().contentBounds().overlaps(header.purseBounds()));
 }
 
 void LevelPoursuite::spawnCast()

@@ -32,6 +32,7 @@ public:
 
     Playfield& field() override { return Level::field(); }
     const GameConfig& config() const override;
+    float skyline() const override;
     PersoPoursuite& vbCourant() const override { return *m_vbCourant; }
     Poursuivant& chang() const { return *m_chang; }
 
@@ -52,6 +53,7 @@ private:
     void pursuerCatchVb() override;
     void freezeChase() override;
 
+    void letTheRunnerShow();
     void avance(float distance);
     void spawnNext();
     void showDueTutorial();

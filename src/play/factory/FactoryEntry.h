@@ -41,9 +41,10 @@ struct TouchBox {
     constexpr Bounds bounds() const { return Bounds::from({xOffset - width / 2, yOffset - height}, {width, height}); }
 };
 
-/// The solid oval that keeps fighters apart. Two of them side by side must fit within the range of either.
+/// The solid oval that keeps fighters apart. Two of them side by side, or one above the other, must fit within the
+/// range of either. It is deeper than a footprint: fighters who stood closer one above the other would hide each other.
 struct RepulseBox {
-    Vector2D radius{46, 19};
+    Vector2D radius{46, 30};
     float mass = 1; ///< Kilograms: the heavier, the shorter a push.
 };
 

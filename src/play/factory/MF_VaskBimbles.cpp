@@ -7,6 +7,8 @@ constexpr AnimList kCreatureClips{.hit = "gethit"};
 
 /// Below the feet, for a finger that touches a creature where it stands.
 constexpr float kFingerRoom = 20;
+/// Wide enough that two of them side by side keep their faces apart.
+constexpr RepulseBox kCreatureBox{.radius = {56, 28}};
 
 // The shock waves fade during their flight, so that is how long they last.
 constexpr ShotEntry kGroundSlam{.graphics = "seismic",
@@ -27,7 +29,7 @@ constexpr ShotEntry kBigBlast{.graphics = "explosion",
                               .targetFaction = Faction::Robots};
 
 constexpr CreatureEntry kCrunch{
-    .figure = {.name = "crunch", .graphics = "crunch", .animList = kCreatureClips},
+    .figure = {.name = "crunch", .graphics = "crunch", .animList = kCreatureClips, .repulseBox = kCreatureBox},
     .shots = {{
         {.graphics = "laine", .spd = 620},
         {.graphics = "laine02", .spd = 620},
@@ -38,7 +40,7 @@ constexpr CreatureEntry kCrunch{
 };
 
 constexpr CreatureEntry kBarka{
-    .figure = {.name = "barka", .graphics = "barka", .animList = kCreatureClips},
+    .figure = {.name = "barka", .graphics = "barka", .animList = kCreatureClips, .repulseBox = kCreatureBox},
     .shots = {{
         {.graphics = "slime01", .spd = 700},
         {.graphics = "slime02", .spd = 700},
@@ -50,7 +52,7 @@ constexpr CreatureEntry kBarka{
 };
 
 constexpr CreatureEntry kOoble{
-    .figure = {.name = "ooble", .graphics = "ooble", .animList = kCreatureClips},
+    .figure = {.name = "ooble", .graphics = "ooble", .animList = kCreatureClips, .repulseBox = kCreatureBox},
     .shots = {{
         {.graphics = "wind", .spd = 520, .noRotation = true},
         {.graphics = "directHit", .spd = ShotEntry::kInstant, .noCast = true},

@@ -6,7 +6,7 @@ namespace {
 constexpr float kOrdinaryHeight = 170;
 constexpr float kFingerRoom = 15;
 constexpr float kBarGap = 14;
-constexpr RepulseBox kBossBox{.radius = {88, 34}, .mass = 2.5F};
+constexpr RepulseBox kBossBox{.radius = {88, 40}, .mass = 2.5F};
 
 /// Its sizes and points come from its drawing (see `fitted`).
 constexpr RobotEntry robot(std::string_view name, std::string_view graphics, float scale, ShotEntry shot,

@@ -17,7 +17,7 @@ constexpr TextStyle kFloatingText{.font = kAcmeVB,
                                   .box = {120, 50},
                                   .align = TextAlign::Center,
                                   .rim = {2, {51, 33, 46}}};
-constexpr float kTextRise = 100;
+static_assert(Attackable::kTextReach == Attackable::kTextRise + kFloatingText.box.height / 2);
 constexpr double kTextMs = 1000;
 
 } // namespace
@@ -84,7 +84,12 @@ void Attackable::showHealing()
 
 void Attackable::floatText(std::string text)
 {
-    Text& word = overlay().addText(std::move(text), kFloatingText, {0, -kind().maxHeight});
+    floatText(std::move(text), overlay(), {0, -kind().maxHeight});
+}
+
+void Attackable::floatText(std::string text, Group& layer, Vector2D at)
+{
+    Text& word = layer.addText(std::move(text), kFloatingText, at);
     field().tweens.to(
         word, {.time = kTextMs, .y = word.y - kTextRise, .alpha = 0, .onComplete = [&word] { word.removeSelf(); }});
 }

@@ -55,6 +55,12 @@ public:
 
     /// A word that rises from its head and fades.
     void floatText(std::string text);
+    /// The same from a point of that layer, where it stays while the figure moves on.
+    void floatText(std::string text, Group& layer, Vector2D at);
+
+    /// How far above its start a floating word's top goes.
+    static constexpr float kTextRise = 100;
+    static constexpr float kTextReach = kTextRise + 25;
 
     /// Only a creature has a defence to wait for.
     virtual void startDefenceCooldown(double /*seconds*/) {}

@@ -71,7 +71,10 @@ void PersoPoursuite::collision(CollisionPhase phase, int selfElement, PhysicsBod
     if (selfElement == Element::kMark)
         return stumble();
     robot->squash();
-    floatText(field().texts.getString("effect_bonusXP"));
+    // The runner bounces on, high, so the word stays where it stomped, and low enough to rise clear of the HUD.
+    Vector2D at = position() - Vector2D{0, kind().maxHeight};
+    at.y = std::max(at.y, course().skyline() + kTextReach);
+    floatText(field().texts.getString("effect_bonusXP"), field().gameLayer, at);
     scheduler().callLater(*this, 1, [this] { gainGround(); });
 }
 

@@ -1,6 +1,7 @@
 #include "level/poursuite/LevelPoursuite.h"
 
 #include "autoplay/Chase.h"
+#include "interface/HeaderBar.h"
 #include "level/hud/EndGamePopup.h"
 #include "play/machine/ItemBonus.h"
 #include "play/machine/Projectile.h"
@@ -95,6 +96,36 @@ TEST_F(PursuitTest, TheShortestTapClearsAKettleAndAHoldIsMuchHigherButStaysOnScr
     constexpr float kTallestCreature = 188;
     EXPECT_LT(held + kTallestCreature, level().config().plancher);
     EXPECT_NEAR(runner().altitude(), 0, 1);
+}
+
+TEST_F(PursuitTest, NeitherAHighJumpNorTheWordOfAStompIsLostBehindTheCounter)
+{
+    begin(kettles(2, 3000));
+    const HeaderBar& header = level().hud().headerBar();
+    chase.press();
+    float faintest = 1;
+    runUntil([&] {
+        faintest = std::min(faintest, header.counter().alpha);
+        return !runner().jumpEnCours;
+    });
+    chase.lift();
+    EXPECT_LT(faintest, 0.5);
+    frames(10);
+    EXPECT_EQ(header.counter().alpha, 1);
+
+    ASSERT_TRUE(chase.approach(kHopOnto - 20));
+    chase.jump(Chase::kTap);
+    const Text* word = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        for (const auto& child : level().field().gameLayer.children())
+            if (const auto* text = dynamic_cast<const Text*>(child.get());
+                text && text->text() == this->text("effect_bonusXP"))
+                word = text;
+        return word != nullptr;
+    }));
+    const Handle<const DisplayObject> alive = *word;
+    for (int frame = 0; frame < kFramesPerSecond && alive; ++frame, this->frame())
+        EXPECT_GT(word->contentBounds().yMin, header.contentBounds().yMax) << frame;
 }
 
 TEST_F(PursuitTest, OneTapStartsAChainOfStompsThatEndsAtTheForemostPlace)

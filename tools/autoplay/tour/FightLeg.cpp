@@ -119,6 +119,25 @@ void showMelee(Tour& tour, int number)
     tour.shoot(fmt::format("melee-{}-defences", number));
 }
 
+/// The levels whose waves bring the most robots at once, with as many of them on the field as it takes to be crowded.
+constexpr std::array<std::pair<LevelId, std::size_t>, 4> kCrowds{{{{2, 4}, 8}, {{3, 7}, 8}, {{5, 1}, 7}, {{5, 13}, 6}}};
+
+void showCrowds(Tour& tour)
+{
+    for (const auto& [level, crowd] : kCrowds) {
+        Bout bout(tour);
+        for (const CreatureId creature : kCreatures) {
+            bout.fight.recruit(AbilityId::attack(creature, 2));
+            bout.game.game.data.vbDataController.updateVbXp(creature, 4000);
+        }
+        bout.fight.open(level);
+        bout.shootWhen(
+            fmt::format("crowd-{}", level.dashed()),
+            [&] { return bout.fight.level().field().machines.listAlive<VaskTracker>().size() >= crowd; },
+            2 * kFramesPerSecond);
+    }
+}
+
 void showGadgets(Tour& tour)
 {
     for (const GadgetId gadget : kGadgets) {
@@ -154,6 +173,7 @@ void fightLeg(Tour& tour)
     showDrag(tour);
     for (int number = 1; number <= std::ssize(kLineUps); ++number)
         showMelee(tour, number);
+    showCrowds(tour);
     showGadgets(tour);
     showScrap(tour);
     playFirstBattle(tour);
