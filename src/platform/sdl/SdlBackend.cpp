@@ -80,8 +80,6 @@ void SdlBackend::run(Platform& platform)
         }
         std::this_thread::sleep_for(Milliseconds(pacer.nextDeadline() - m_clock.stopwatch()));
     }
-    // The player has left: the window goes now, not once the game, the sound device and the window are torn down.
-    SDL_HideWindow(&m_renderer->window());
     platform.events.system.trigger(SystemEvent::ApplicationExit);
 }
 
