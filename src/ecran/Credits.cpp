@@ -8,9 +8,9 @@ namespace {
 constexpr Size kDesign{1024, 768};
 constexpr Vector2D kBackButtonPlace{59, 49};
 
-// Dims the cast; the names scroll down the middle, where a deeper dusk falls over the faces.
+// Keeps small white text readable over the cast.
 constexpr Color kVeilColor{28, 20, 56};
-constexpr float kVeilAlpha = 0.5F;
+constexpr float kVeilAlpha = 0.68F;
 
 constexpr float kMomentumPerUnitMoved = 2;
 constexpr float kGlidePerMomentum = 4;
@@ -23,7 +23,6 @@ Credits::Credits(Kit& kit) : MenuScene(kit, kDesign)
 {
     m_group.addImage("graphics/accueil/background.jpg", kBackgroundSize, centre());
     m_group.addRectangle(m_scalingInfo.screen(), kVeilColor, kVeilAlpha);
-    m_group.addImage("graphics/credits/shade.png", kBackgroundSize, centre());
     m_column = &m_group.add<CreditsColumn>(kit.core, m_scalingInfo);
     m_column->touch.bind(*this, [this](const TouchEvent& event) {
         onTouch(event);
