@@ -29,6 +29,9 @@ constexpr Size kBigAttackSize{132, 108};
 constexpr Size kBigDefenceSize{132, 120};
 constexpr Vector2D kBigIconPlace{784, 385};
 constexpr Vector2D kCreaturePlace{225, 525};
+constexpr float kPaperLeft = 70;
+/// What the creature casts where it stands stays on the paper and to the left of the words.
+constexpr AbilityPreview::Room kShotRoom{kPaperLeft - kCreaturePlace.x, kHeading.at.x - kCreaturePlace.x};
 constexpr Vector2D kShotTarget{780, 390};
 
 } // namespace
@@ -67,7 +70,9 @@ void ModalRapidAction::describe(AbilityId ability)
 {
     addSharedImage(sheet(), {fmt::format("skills/big/{}.png", ability.key()),
                              ability.isAttack() ? kBigAttackSize : kBigDefenceSize, kBigIconPlace});
-    sheet().add<AbilityPreview>(kit(), ability, m_offer.shot, kShotTarget - kCreaturePlace).setPosition(kCreaturePlace);
+    sheet()
+        .add<AbilityPreview>(kit(), ability, m_offer.shot, kShotTarget - kCreaturePlace, kShotRoom)
+        .setPosition(kCreaturePlace);
 
     // Last, so that the shots pass behind the words.
     const I18N& i18n = kit().core.i18n;
