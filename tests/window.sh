@@ -12,7 +12,7 @@ unset WAYLAND_DISPLAY
 echo '{"analytics_key": "test"}' >"$documents/settings.json"
 
 launch() {
-    "$program" --data-dir "$documents" --lang en >/dev/null &
+    "$program" --data-dir "$documents" --lang en >"$documents/out.txt" &
     game=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name VaskBimbles)
 }
@@ -47,10 +47,22 @@ xdotool windowsize --sync "$window" 968 576
 insist press_play level_started
 close
 
-# On the home screen, Escape asks whether to quit.
-confirm_quit() { xdotool windowfocus "$window" key Escape sleep 0.3 && click 615 574; }
+# On the home screen, Escape asks whether to quit, and its ✓ closes the window at once.
+ask_to_quit() { xdotool windowfocus "$window" key Escape sleep 0.3; }
+asked() { grep -qs "ANDROID BACK" "$documents/out.txt"; }
+shown() { xdotool search --onlyvisible --name VaskBimbles >/dev/null; }
 exited() { ! kill -0 "$game" 2>/dev/null; }
 launch
-insist confirm_quit exited
+insist ask_to_quit asked
+xdotool mousemove --window "$window" 615 574 click 1
+for _ in {1..10}; do
+    shown || break
+    sleep 0.05
+done
+if shown; then
+    echo "the window stays after the quit question's ✓" >&2
+    exit 1
+fi
+insist pause exited
 wait "$game"
 game=
