@@ -47,16 +47,17 @@ xdotool windowsize --sync "$window" 968 576
 insist press_play level_started
 close
 
-# On the home screen, Escape asks whether to quit, and its ✓ closes the window at once.
+# On the home screen, Escape asks whether to quit, and its ✓ closes the window within a second.
 ask_to_quit() { xdotool windowfocus "$window" key Escape sleep 0.3; }
 asked() { grep -qs "ANDROID BACK" "$documents/out.txt"; }
 shown() { xdotool search --onlyvisible --name VaskBimbles >/dev/null; }
 exited() { ! kill -0 "$game" 2>/dev/null; }
 launch
 insist ask_to_quit asked
+sleep 1.5 # The question's first showing decodes its pictures, which takes a while under the sanitizers.
 xdotool mousemove --window "$window" 615 574 click 1
-for _ in {1..10}; do
-    shown || break
+clicked=$(date +%s%N)
+while shown && (($(date +%s%N) - clicked < 1000000000)); do
     sleep 0.05
 done
 if shown; then
