@@ -23,7 +23,7 @@ settings ""
 top_windows() { xdotool search --onlyvisible --maxdepth 1 "" 2>/dev/null | sort || true; }
 
 launch() {
-    "${1:-$program}" --data-dir "$documents" --lang en >/dev/null 2>"$documents/stderr" &
+    "${1:-$program}" --data-dir "$documents" --lang en >"$documents/out.txt" 2>"$documents/stderr" &
     game=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name VaskBimbles)
     windows_before=$(top_windows)
@@ -100,10 +100,24 @@ insist press_play level_started
 close
 stop_server
 
-# On the home screen, Escape asks whether to quit.
-confirm_quit() { xdotool windowfocus "$window" key Escape sleep 0.3 && click 615 574; }
+# On the home screen, Escape asks whether to quit, and its ✓ closes the window within a second.
+ask_to_quit() { xdotool windowfocus "$window" key Escape sleep 0.3; }
+quit_asked() { grep -qs "ANDROID BACK" "$documents/out.txt"; }
+shown() { xdotool search --onlyvisible --name VaskBimbles >/dev/null; }
+exited() { ! kill -0 "$game" 2>/dev/null; }
 launch
-insist confirm_quit exited
+insist ask_to_quit quit_asked
+sleep 1.5 # The question's first showing decodes its pictures, which takes a while under the sanitizers.
+xdotool mousemove --window "$window" 615 574 click 1
+clicked=$(date +%s%N)
+while shown && (($(date +%s%N) - clicked < 1000000000)); do
+    sleep 0.05
+done
+if shown; then
+    echo "the window stays after the quit question's ✓" >&2
+    exit 1
+fi
+insist pause exited
 wait "$game"
 game=
 

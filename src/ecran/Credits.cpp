@@ -8,9 +8,8 @@ namespace {
 constexpr Size kDesign{1024, 768};
 constexpr Vector2D kBackButtonPlace{59, 49};
 
-// Keeps small white text readable over the cast.
-constexpr Color kVeilColor{28, 20, 56};
-constexpr float kVeilAlpha = 0.68F;
+// Keeps small white text readable over the cast: darkest behind the column.
+constexpr float kVeilWidth = 1366;
 
 constexpr float kMomentumPerUnitMoved = 2;
 constexpr float kGlidePerMomentum = 4;
@@ -22,7 +21,7 @@ constexpr double kGlideMs = 600;
 Credits::Credits(Kit& kit) : MenuScene(kit, kDesign)
 {
     m_group.addImage("graphics/accueil/background.jpg", kBackgroundSize, centre());
-    m_group.addRectangle(m_scalingInfo.screen(), kVeilColor, kVeilAlpha);
+    m_group.addImage("graphics/credits/veil.png", {kVeilWidth, m_scalingInfo.scaledHeight}, centre());
     m_column = &m_group.add<CreditsColumn>(kit.core, m_scalingInfo);
     m_column->touch.bind(*this, [this](const TouchEvent& event) {
         onTouch(event);

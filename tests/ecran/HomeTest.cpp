@@ -35,6 +35,39 @@ TEST(Intro, KeepsTimeWithEachLanguagesMusicWhateverThePlayerDoes)
     }
 }
 
+// Frame by frame, so a pan or a turn that uncovers a corner for a moment is caught too.
+TEST(Intro, EveryPictureFillsTheFilmThroughItsMove)
+{
+    for (const Device& device : {Device::tablet(), Device::phone(), Device{"phone", {1366, 1024}}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", device.contentSize.width, device.contentSize.height));
+        const TemporaryDirectory documents;
+        HeadlessGame run(documents.path(), device);
+        run.goTo(SceneId::Intro);
+        const Size screen = device.contentSize;
+        const float filmHeight = screen.width * 576 / 1024;
+        const Bounds film{0, (screen.height - filmHeight) / 2, screen.width, (screen.height + filmHeight) / 2};
+
+        int picturesSeen = 0;
+        std::string lastPicture;
+        for (; !run.platform.scenes.isChanging(); run.frame()) {
+            const Image* picture = run.find<Image>();
+            if (picture == nullptr || picture->path().find("ecran") == std::string::npos)
+                continue;
+            picturesSeen += picture->path() != lastPicture;
+            lastPicture = picture->path();
+            const Transform toPicture = picture->toScreen().inverse();
+            Bounds inside = picture->localBounds();
+            inside.xMin -= 1, inside.yMin -= 1, inside.xMax += 1, inside.yMax += 1;
+            for (const float x : {film.xMin, film.xMax})
+                for (const float y : {film.yMin, film.yMax})
+                    ASSERT_TRUE(inside.contains(toPicture(Vector2D{x, y})))
+                        << picture->path() << " leaves the corner (" << x << ", " << y << ") bare at "
+                        << run.platform.clock.now() << " ms";
+        }
+        EXPECT_EQ(picturesSeen, 11);
+    }
+}
+
 using Home = test::GameTest;
 
 TEST_F(Home, TheBackKeyAsksOnceBeforeQuitting)

@@ -117,5 +117,34 @@ TEST_F(PurchaseTest, OnlyAShotThatFliesCrossesThePanel)
     }
 }
 
+// However big it is drawn in play, a blast that goes off around the creature leaves the words to be read.
+TEST_F(PurchaseTest, AShotThatPlaysOutOnTheSpotLeavesTheWordsClear)
+{
+    const auto overlap = [](const Bounds& a, const Bounds& b) {
+        return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+    };
+    for (const CreatureId creature : kCreatures)
+        for (const AbilityId attack : attacksOf(creature)) {
+            const std::optional<ShotLook> shot = shotLookOf(kit.core.spriteManager, attack);
+            if (shot->travelsFar)
+                continue;
+            SCOPED_TRACE(attack.key());
+            offer(attack, 10, shot);
+            std::vector<Bounds> words;
+            for (const CenteredTextbox* text : findAll<CenteredTextbox>())
+                words.push_back(text->contentBounds());
+            bool wasShown = false;
+            for (int tick = 0; tick < 130; ++tick, frame())
+                for (const Sprite* sprite : findAll<Sprite>())
+                    if (sprite->perso() == shot->graphics) {
+                        wasShown = true;
+                        for (const Bounds& text : words)
+                            ASSERT_FALSE(overlap(sprite->contentBounds(), text)) << "at tick " << tick;
+                    }
+            EXPECT_TRUE(wasShown);
+            tapImage("p1_btncancel.png");
+        }
+}
+
 } // namespace
 } // namespace vb::test

@@ -17,9 +17,9 @@ void endWith(Sprite& shot, std::string_view clip)
 
 } // namespace
 
-AbilityPreview::AbilityPreview(Kit& kit, AbilityId ability, std::optional<ShotLook> shot, Vector2D target)
+AbilityPreview::AbilityPreview(Kit& kit, AbilityId ability, std::optional<ShotLook> shot, Vector2D target, Room room)
     : Group(kit.platform.display), m_kit(kit), m_ability(ability), m_shot(std::move(shot)), m_target(target),
-      m_performer(add<Performer>(kit.core.spriteManager, ability.creature))
+      m_room(room), m_performer(add<Performer>(kit.core.spriteManager, ability.creature))
 {
     bookAnim(kTicksToFirstPass);
 }
@@ -37,11 +37,34 @@ void AbilityPreview::cast()
     if (!m_shot)
         return;
     Sprite& shot = add<Sprite>(m_kit.core.spriteManager, m_shot->graphics, "cast");
-    shot.setScale(Performer::kScale);
     shot.setPosition(m_shot->offset * Performer::kScale);
+    shot.setScale(Performer::kScale);
+    if (!m_shot->travelsFar)
+        fitInRoom(shot);
     if (m_shot->isBehind)
         shot.toBack();
     shot.play("cast", {.onComplete = [this, &shot] { travel(shot); }});
+}
+
+// Drawn bigger in play around a creature that is smaller there, a blast would fill the popup. It shrinks about its
+// middle, so that it still goes off around the creature. Every frame counts, since a blast's cloud and ring are widest
+// at different moments.
+void AbilityPreview::fitInRoom(Sprite& shot) const
+{
+    Bounds reach;
+    for (const std::string_view clip : {"cast", "travel"}) {
+        shot.play(clip);
+        for (int frame = 1; frame <= shot.last(); ++frame) {
+            shot.setFrame(frame);
+            reach.include(shot.localBounds());
+        }
+    }
+    const Vector2D middle = shot.position() + reach.centre() * Performer::kScale;
+    const float halfWidth = reach.size().width / 2;
+    const float scale =
+        std::min({Performer::kScale, (m_room.right - middle.x) / halfWidth, (middle.x - m_room.left) / halfWidth});
+    shot.setScale(scale);
+    shot.setPosition(middle - reach.centre() * scale);
 }
 
 void AbilityPreview::travel(Sprite& shot)

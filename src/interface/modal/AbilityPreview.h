@@ -20,17 +20,26 @@ struct ShotLook {
 /// A creature that uses an ability again and again, so that the player sees it before paying. Its feet are the origin.
 class AbilityPreview : public Group {
 public:
-    AbilityPreview(Kit& kit, AbilityId ability, std::optional<ShotLook> shot, Vector2D target);
+    /// A shot that plays out where it is cast is drawn smaller if at the creature's scale it would reach out of the
+    /// room between `left` and `right` (from the feet), so that it stays clear of what stands beside it.
+    struct Room {
+        float left;
+        float right;
+    };
+
+    AbilityPreview(Kit& kit, AbilityId ability, std::optional<ShotLook> shot, Vector2D target, Room room);
 
 private:
     void bookAnim(int ticks);
     void cast();
     void travel(Sprite& shot);
+    void fitInRoom(Sprite& shot) const;
 
     Kit& m_kit;
     AbilityId m_ability;
     std::optional<ShotLook> m_shot;
     Vector2D m_target;
+    Room m_room;
     Performer& m_performer;
 };
 

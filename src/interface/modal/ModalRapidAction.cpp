@@ -27,6 +27,9 @@ constexpr float kDescriptionSize = 32;
 constexpr float kBigIconScale = 1.5F;
 constexpr Vector2D kBigIconPlace{784, 385};
 constexpr Vector2D kCreaturePlace{225, 525};
+constexpr float kPaperLeft = 70;
+/// What the creature casts where it stands stays on the paper and to the left of the words.
+constexpr AbilityPreview::Room kShotRoom{kPaperLeft - kCreaturePlace.x, kHeading.at.x - kCreaturePlace.x};
 constexpr Vector2D kShotTarget{780, 390};
 
 } // namespace
@@ -64,7 +67,9 @@ void ModalRapidAction::describe(LevelId /*level*/)
 void ModalRapidAction::describe(AbilityId ability)
 {
     sheet().addPictureAt(fmt::format("{}skills/big/{}.png", sharedsDir, ability.key()), kBigIconPlace, kBigIconScale);
-    sheet().add<AbilityPreview>(kit(), ability, m_offer.shot, kShotTarget - kCreaturePlace).setPosition(kCreaturePlace);
+    sheet()
+        .add<AbilityPreview>(kit(), ability, m_offer.shot, kShotTarget - kCreaturePlace, kShotRoom)
+        .setPosition(kCreaturePlace);
 
     // Last, so that the shots pass behind the words.
     const I18N& i18n = kit().core.i18n;

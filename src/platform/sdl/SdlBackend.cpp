@@ -80,6 +80,9 @@ void SdlBackend::run(Platform& platform)
         }
         std::this_thread::sleep_for(Milliseconds(pacer.nextDeadline() - m_clock.stopwatch()));
     }
+    // The window goes as soon as the player asks: what follows, from freeing the pictures to closing the sound
+    // device, may take its time on some machines, and would show as a dead window.
+    SDL_HideWindow(&m_renderer->window());
     platform.events.system.trigger(SystemEvent::ApplicationExit);
 }
 

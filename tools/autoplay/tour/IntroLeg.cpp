@@ -3,7 +3,7 @@
 
 namespace vb {
 
-// Both ends of every shot, since a picture must be well framed all through its move.
+// Both ends and the middle of every shot's move, since a picture must be well framed all through it.
 void introLeg(Tour& tour)
 {
     HeadlessGame& game = tour.freshGame();
@@ -19,6 +19,7 @@ void introLeg(Tour& tour)
     int number = 0;
     for (const storyboard::Shot& shot : storyboard::shots()) {
         shootAt(cut, fmt::format("{:02}a", ++number));
+        shootAt(cut + shot.wait.in(language) + shot.move.in(language) / 2, fmt::format("{:02}m", number));
         cut += shot.length(language);
         shootAt(cut - 2 * kFrameMs, fmt::format("{:02}b", number));
     }

@@ -6,6 +6,7 @@
 #include "interface/modal/NewVaskBimble.h"
 #include "interface/modal/SimplePopup.h"
 #include "interface/modal/YesNoPopup.h"
+#include "play/factory/ShotLook.h"
 
 namespace vb {
 namespace {
@@ -51,7 +52,10 @@ void showOffers(Showcase& showcase)
     for (const CreatureId creature : kCreatures)
         for (const AbilityId ability : abilitiesOf(creature))
             if (ability.number > 1)
-                showcase.shoot<ModalRapidAction>("offer-" + ability.key(), Offer{ability, kPrice});
+                showcase.shoot<ModalRapidAction>("offer-" + ability.key(),
+                                                 Offer{.item = ability,
+                                                       .cost = kPrice,
+                                                       .shot = shotLookOf(showcase.kit().core.spriteManager, ability)});
 }
 
 void showCelebrations(Showcase& showcase)
