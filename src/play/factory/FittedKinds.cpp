@@ -31,6 +31,26 @@ const CreatureEntry& FittedKinds::creature(CreatureId id)
     return *known;
 }
 
+const FactoryEntry& FittedKinds::runner(CreatureId id)
+{
+    std::optional<FactoryEntry>& known = m_runners.at(slotOf(id));
+    if (!known) {
+        known = MachineFactory::runner(creature(id).figure);
+        MachineFactory::fitRunner(*known, anchorsOf(*known));
+    }
+    return *known;
+}
+
+const FactoryEntry& FittedKinds::pursuitRobot(PursuitRobot kind)
+{
+    std::optional<FactoryEntry>& known = m_pursuitRobots.at(static_cast<std::size_t>(kind));
+    if (!known) {
+        known = MachineFactory::pursuitRobot(kind);
+        MachineFactory::fitRunner(*known, anchorsOf(*known));
+    }
+    return *known;
+}
+
 const FigureAnchors& FittedKinds::anchorsOf(const FactoryEntry& figure)
 {
     return m_sprites.anchors(std::string(figure.graphics) + "_main");

@@ -19,12 +19,18 @@ public:
     const CreatureEntry& creature(CreatureId id);
     const ShotEntry& shot(AbilityId attack) { return creature(attack.creature).shots.at(attack.number - 1); }
 
+    /// The figures of a pursuit, with their bodies as they run.
+    const FactoryEntry& runner(CreatureId id);
+    const FactoryEntry& pursuitRobot(PursuitRobot kind);
+
 private:
     const FigureAnchors& anchorsOf(const FactoryEntry& figure);
 
     SpriteManager& m_sprites;
     std::map<std::string_view, RobotEntry> m_robots;
     std::array<std::optional<CreatureEntry>, 3> m_creatures;
+    std::array<std::optional<FactoryEntry>, 3> m_runners;
+    std::array<std::optional<FactoryEntry>, 4> m_pursuitRobots;
 };
 
 } // namespace vb

@@ -59,10 +59,13 @@ const ShotEntry& scrapmetal_aoe();
 /// Ooble's gibberish.
 const ShotEntry& proj_charabia();
 
-/// The figures of a pursuit. Their touch boxes are the measures of their bodies.
+/// The figures of a pursuit, before they are fitted.
 FactoryEntry runner(const FactoryEntry& creature);
 const FactoryEntry& chang();
 const FactoryEntry& pursuitRobot(PursuitRobot kind);
+
+/// Gives a figure of a pursuit its touch box: its body as it runs, scaled as it shows.
+void fitRunner(FactoryEntry& figure, const FigureAnchors& anchors);
 
 /// What an exploding robot throws, lowest first.
 std::array<ShotEntry, 3> explodingVTProj(float spd);
