@@ -6,9 +6,6 @@
 
 namespace vb {
 
-/// Of every picture that fills the screen: wide enough for a phone, and high enough for a tablet.
-inline constexpr Size kBackdropSize{1363, 768};
-
 /// The screen constants, fixed at start-up.
 struct VBConfig {
     explicit VBConfig(std::string_view deviceModel);

@@ -31,9 +31,9 @@ bool isCloseUp(const Kit& kit)
 BigBook::BigBook(Kit& kit) : MenuScene(kit, kMenuDesign)
 {
     kit.core.scheduler.reset();
-    m_group.addImage(bookPicture("bg-big-book.jpg"), kBackgroundSize, centre() + kBackgroundFromCentre)
-        .setScale(isCloseUp(kit) ? kCloseUp : 1);
-    addTabs();
+    Image& backdrop = m_group.addPictureAt(bookPicture("bg-big-book.jpg"), centre() + kBackgroundFromCentre);
+    backdrop.setScale(isCloseUp(kit) ? kCloseUp : 1);
+    addTabs(backdrop.size().height);
     addHeaderBar(SceneId::LevelSelect, "help_bigbook", "bigbook").synapseFieldColor(HeaderBar::kDarkCounter);
     m_view = &m_tabs.front().open();
 }
@@ -54,14 +54,14 @@ void BigBook::exit()
     m_view->destroy();
 }
 
-void BigBook::addTabs()
+void BigBook::addTabs(float backdropHeight)
 {
     Group& column = m_group.addGroup({kColumnX + m_scalingInfo.gapX * kColumnShareOfGap, 0});
     if (isCloseUp(m_kit)) {
         column.setScale(kCloseUp);
         column.y -= kCloseUpColumnRise;
     }
-    Group& tabs = column.addGroup({0, (m_scalingInfo.scaledHeight - kBackgroundSize.height) / 2});
+    Group& tabs = column.addGroup({0, (m_scalingInfo.scaledHeight - backdropHeight) / 2});
     tabs.addPictureAt(bookPicture("book_patch.png"), kPatchPlace);
     auto nextFace = [&tabs, row = 0.0F]() mutable {
         return &tabs.addGroup(kFirstTabPlace + Vector2D{0, kTabStep * row++});
