@@ -65,17 +65,19 @@ struct Figure {
 
 inline constexpr std::array<std::string_view, 4> kRobot{body, centre, eye, muzzle};
 inline constexpr std::array<std::string_view, 5> kPursuitRobot{body, centre, eye, muzzle, runner};
+inline constexpr std::array<std::string_view, 1> kFood{body}; ///< Its touch box, with room for a finger below.
 inline constexpr std::array<std::string_view, 8> kCreature{
     body, centre, eye, bar, runner, attackMuzzles[0], attackMuzzles[1], attackMuzzles[2]};
 inline constexpr std::array<std::string_view, 9> kFourShotCreature{
     body, centre, eye, bar, runner, attackMuzzles[0], attackMuzzles[1], attackMuzzles[2], attackMuzzles[3]};
 
-inline constexpr std::array<Figure, 5> kFigures{{
+inline constexpr std::array<Figure, 6> kFigures{{
     {"robot", kRobot},
     {"pursuit robot", kPursuitRobot}, ///< A robot that also runs in a pursuit.
     {"crunch", kCreature},
     {"barka", kFourShotCreature},
     {"ooble", kCreature},
+    {"food", kFood},
 }};
 
 inline const Figure* findFigure(std::string_view name)

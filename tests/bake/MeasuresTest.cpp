@@ -88,12 +88,25 @@ TEST_F(MeasuresTest, ACreatureShootsFromAMuzzleForEachAttackButItsBlast)
     EXPECT_EQ(runner.touchBox->height, 150);
 }
 
+TEST_F(MeasuresTest, FoodIsTouchedWhereItsDrawingSaysWithRoomForAFingerBelow)
+{
+    draw("char/toy.svg", sheetOf(R"(figure="food")", R"(<anchor name="body" size="90 40"/>)"));
+    bakeCleanly();
+
+    const FoodEntry food = MachineFactory::fitted(*MachineFactory::findFood("itemFood_barka"), bakedAnchors());
+    const Bounds touched = food.figure.touchBox->bounds();
+    EXPECT_EQ(touched.size().width, 90);
+    EXPECT_EQ(touched.yMin, -40);
+    EXPECT_GT(touched.yMax, 0);
+}
+
 TEST_F(MeasuresTest, ADrawingThatLacksAnAnchorOfItsKindIsRefusedWithItsPlace)
 {
     const std::string withoutMuzzle =
         std::string(kRobotAnchors).substr(0, std::string(kRobotAnchors).find("<anchor name=\"muzzle\""));
     const std::pair<std::string, std::string> cases[] = {
         {sheetOf(R"(figure="robot")", withoutMuzzle), "char/toy.svg:2: the robot lacks the anchor \"muzzle\""},
+        {sheetOf(R"(figure="food")", ""), "char/toy.svg:2: the food lacks the anchor \"body\""},
         {sheetOf(R"(figure="pursuit robot")", kRobotAnchors),
          "char/toy.svg:2: the pursuit robot lacks the anchor \"runner\""},
         {sheetOf(R"(figure="robot")", kRobotAnchors + std::string(R"(<anchor name="nose" at="1 1"/>)")),

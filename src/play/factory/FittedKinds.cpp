@@ -4,11 +4,17 @@
 
 namespace vb {
 
+float MachineFactory::fitTouch(FactoryEntry& figure, const FigureAnchors& anchors, float fingerRoom)
+{
+    const auto [width, height] = anchors.size(anchor::body) * figure.customScale;
+    figure.touchBox = TouchBox{width, height + fingerRoom, fingerRoom};
+    return height;
+}
+
 float MachineFactory::fitBody(FactoryEntry& figure, const FigureAnchors& anchors, float fingerRoom)
 {
+    const float height = fitTouch(figure, anchors, fingerRoom);
     const float scale = figure.customScale;
-    const auto [width, height] = anchors.size(anchor::body) * scale;
-    figure.touchBox = TouchBox{width, height + fingerRoom, fingerRoom};
     figure.hitOrigin = anchors.point(anchor::centre) * scale;
     figure.eyes = anchors.point(anchor::eye) * scale;
     return height;
@@ -29,6 +35,13 @@ const CreatureEntry& FittedKinds::creature(CreatureId id)
         known = MachineFactory::fitted(kind, anchorsOf(kind.figure));
     }
     return *known;
+}
+
+const FoodEntry& FittedKinds::food(const FoodEntry& kind)
+{
+    if (const auto known = m_foods.find(kind.figure.name); known != m_foods.end())
+        return known->second;
+    return m_foods.emplace(kind.figure.name, MachineFactory::fitted(kind, anchorsOf(kind.figure))).first->second;
 }
 
 const FactoryEntry& FittedKinds::runner(CreatureId id)

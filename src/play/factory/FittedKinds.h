@@ -19,6 +19,8 @@ public:
     const CreatureEntry& creature(CreatureId id);
     const ShotEntry& shot(AbilityId attack) { return creature(attack.creature).shots.at(attack.number - 1); }
 
+    const FoodEntry& food(const FoodEntry& kind);
+
     /// The figures of a pursuit, with their bodies as they run.
     const FactoryEntry& runner(CreatureId id);
     const FactoryEntry& pursuitRobot(PursuitRobot kind);
@@ -28,6 +30,7 @@ private:
 
     SpriteManager& m_sprites;
     std::map<std::string_view, RobotEntry> m_robots;
+    std::map<std::string_view, FoodEntry> m_foods;
     std::array<std::optional<CreatureEntry>, 3> m_creatures;
     std::array<std::optional<FactoryEntry>, 3> m_runners;
     std::array<std::optional<FactoryEntry>, 4> m_pursuitRobots;
