@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/Geometry.h"
-
 #include <string_view>
 
 namespace vb {
