@@ -20,11 +20,17 @@ float MachineFactory::fitBody(FactoryEntry& figure, const FigureAnchors& anchors
     return height;
 }
 
+template <typename Kind>
+const Kind& FittedKinds::byName(std::map<std::string_view, Kind>& known, const Kind& kind)
+{
+    if (const auto found = known.find(kind.figure.name); found != known.end())
+        return found->second;
+    return known.emplace(kind.figure.name, MachineFactory::fitted(kind, anchorsOf(kind.figure))).first->second;
+}
+
 const RobotEntry& FittedKinds::robot(const RobotEntry& kind)
 {
-    if (const auto known = m_robots.find(kind.figure.name); known != m_robots.end())
-        return known->second;
-    return m_robots.emplace(kind.figure.name, MachineFactory::fitted(kind, anchorsOf(kind.figure))).first->second;
+    return byName(m_robots, kind);
 }
 
 const CreatureEntry& FittedKinds::creature(CreatureId id)
@@ -39,29 +45,29 @@ const CreatureEntry& FittedKinds::creature(CreatureId id)
 
 const FoodEntry& FittedKinds::food(const FoodEntry& kind)
 {
-    if (const auto known = m_foods.find(kind.figure.name); known != m_foods.end())
-        return known->second;
-    return m_foods.emplace(kind.figure.name, MachineFactory::fitted(kind, anchorsOf(kind.figure))).first->second;
+    return byName(m_foods, kind);
 }
 
 const FactoryEntry& FittedKinds::runner(CreatureId id)
 {
     std::optional<FactoryEntry>& known = m_runners.at(slotOf(id));
-    if (!known) {
-        known = MachineFactory::runner(creature(id).figure);
-        MachineFactory::fitRunner(*known, anchorsOf(*known));
-    }
+    if (!known)
+        known = asRunner(MachineFactory::runner(creature(id).figure));
     return *known;
 }
 
 const FactoryEntry& FittedKinds::pursuitRobot(PursuitRobot kind)
 {
     std::optional<FactoryEntry>& known = m_pursuitRobots.at(static_cast<std::size_t>(kind));
-    if (!known) {
-        known = MachineFactory::pursuitRobot(kind);
-        MachineFactory::fitRunner(*known, anchorsOf(*known));
-    }
+    if (!known)
+        known = asRunner(MachineFactory::pursuitRobot(kind));
     return *known;
+}
+
+FactoryEntry FittedKinds::asRunner(FactoryEntry figure)
+{
+    MachineFactory::fitRunner(figure, anchorsOf(figure));
+    return figure;
 }
 
 const FigureAnchors& FittedKinds::anchorsOf(const FactoryEntry& figure)

@@ -27,6 +27,9 @@ public:
 
 private:
     const FigureAnchors& anchorsOf(const FactoryEntry& figure);
+    FactoryEntry asRunner(FactoryEntry figure);
+    template <typename Kind>
+    const Kind& byName(std::map<std::string_view, Kind>& known, const Kind& kind);
 
     SpriteManager& m_sprites;
     std::map<std::string_view, RobotEntry> m_robots;
