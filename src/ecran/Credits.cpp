@@ -20,7 +20,7 @@ constexpr double kGlideMs = 600;
 
 Credits::Credits(Kit& kit) : MenuScene(kit, kDesign)
 {
-    m_group.addImage("graphics/accueil/background.jpg", kBackgroundSize, centre());
+    m_group.addPictureAt("graphics/accueil/background.jpg", centre());
     m_group.addImage("graphics/credits/veil.png", {kVeilWidth, m_scalingInfo.scaledHeight}, centre());
     m_column = &m_group.add<CreditsColumn>(kit.core, m_scalingInfo);
     m_column->touch.bind(*this, [this](const TouchEvent& event) {

@@ -50,7 +50,7 @@ void IntroGame::exit()
 
 void IntroGame::addPictures()
 {
-    m_group.addImage("graphics/accueil/background.jpg", kBackgroundSize, centre());
+    m_group.addPictureAt("graphics/accueil/background.jpg", centre());
     if (Image* logo = m_kit.core.newLImageRect(m_group, "graphics/accueil/logo")) {
         logo->setPosition(centre() + kLogoFromCentre);
         m_kit.core.touchInteraction.addButtonBehavior(*logo, [this] { load(SceneId::LevelSelect); });

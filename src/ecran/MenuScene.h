@@ -11,7 +11,6 @@ class MenuScene : public Scene {
 protected:
     /// The design size of the home screen, the map and the book.
     static constexpr Size kMenuDesign{VBConfig::recWidth, VBConfig::recHeight};
-    static constexpr Size kBackgroundSize = kBackdropSize;
 
     MenuScene(Kit& kit, Size design);
 

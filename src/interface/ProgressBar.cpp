@@ -14,9 +14,7 @@ constexpr Color kGold{255, 205, 0};
 constexpr float kMasteryScale = 0.8F;
 
 constexpr Vector2D kPlatePlace{-4, 1};
-constexpr Size kTroughSize{148, 32};
 constexpr float kTroughAlpha = 0.1F;
-constexpr float kMaskScale = 0.5F;
 
 // The level's number covers the trough's left end, so a whole level is less than its width.
 constexpr float kLevelWidth = 87;
@@ -70,8 +68,8 @@ Group& addTrough(Group& parent, ProgressBar::Type type)
 {
     addSharedImage(parent, {fmt::format("progressBar_bg_{}.png", nameOf(type)), kPlatePlace});
     Group& trough = parent.addGroup();
-    trough.setMask(fmt::format("{}progressBar_maskbig.png", sharedsDir), {}, kMaskScale);
-    trough.addRectangle(Bounds::centred(kTroughSize), kWhite, kTroughAlpha);
+    trough.setMask(fmt::format("{}progressBar_maskbig.png", sharedsDir));
+    trough.addRectangle(trough.maskArea(), kWhite, kTroughAlpha);
     return trough;
 }
 
@@ -98,7 +96,7 @@ ProgressBar::ProgressBar(Kit& kit, Type type, std::optional<AbilityId> skill)
     : Group(kit.platform.display), m_kit(kit), m_type(type), m_soundId(kit.audioManager.ownSoundId()),
       m_innerContainer(addGroup()), m_skill(addSkill(m_innerContainer, skill)),
       m_bar(addTrough(m_innerContainer, type)),
-      m_fill(m_bar.addRectangle(Bounds::centred(kTroughSize), type == Type::Xp ? kBlue : kGold)),
+      m_fill(m_bar.addRectangle(m_bar.maskArea(), type == Type::Xp ? kBlue : kGold)),
       m_slider(addSharedImage(m_bar, {fmt::format("progressBar_slider_{}.png", nameOf(type)), {kSliderRestX, 0}})),
       m_txtLevel(m_innerContainer.addText("0", kLevelStyle, kLevelPlace)), m_masteredLabel(m_innerContainer.addGroup()),
       m_burst(addIdleEffect(m_innerContainer, kit.core.spriteManager, "fx_pbarLevelUp", nameOf(type))),
@@ -231,7 +229,7 @@ void ProgressBar::afterBurst()
 void ProgressBar::stop()
 {
     endRun("sfx/pbar_stop");
-    m_stopMark.x = m_slider.x + kTroughSize.width / 2;
+    m_stopMark.x = m_slider.x + m_bar.maskArea().size().width / 2;
     playOnce(m_stopMark, [this] { hideAfter(kTicksAfterStop); });
 }
 

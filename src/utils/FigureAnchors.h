@@ -48,6 +48,12 @@ inline constexpr std::string_view centre = "centre"; ///< The middle of the body
 inline constexpr std::string_view eye = "eye";       ///< Where dizziness and blindness show.
 inline constexpr std::string_view bar = "bar";       ///< Where the life bar and the floating texts stand.
 inline constexpr std::string_view muzzle = "muzzle"; ///< Where a robot's shot leaves.
+/// A size: what the others touch of the figure as it runs in a pursuit. A creature's is narrower than its drawing, so
+/// that a brush of ears or tail is no hit; a robot's ends as far below its top as a runner's foot strip hangs.
+inline constexpr std::string_view runner = "runner";
+
+/// The anchors that are sizes, written `size="width height"`; the others are points, written `at="x y"`.
+inline constexpr std::array<std::string_view, 2> kSizes{body, runner};
 
 /// Where a creature's attack of that number leaves; blasts go off at its feet and need none.
 inline constexpr std::array<std::string_view, 4> attackMuzzles{"muzzle1", "muzzle2", "muzzle3", "muzzle4"};
@@ -58,16 +64,20 @@ struct Figure {
 };
 
 inline constexpr std::array<std::string_view, 4> kRobot{body, centre, eye, muzzle};
-inline constexpr std::array<std::string_view, 7> kCreature{
-    body, centre, eye, bar, attackMuzzles[0], attackMuzzles[1], attackMuzzles[2]};
-inline constexpr std::array<std::string_view, 8> kFourShotCreature{
-    body, centre, eye, bar, attackMuzzles[0], attackMuzzles[1], attackMuzzles[2], attackMuzzles[3]};
+inline constexpr std::array<std::string_view, 5> kPursuitRobot{body, centre, eye, muzzle, runner};
+inline constexpr std::array<std::string_view, 1> kFood{body}; ///< Its touch box, with room for a finger below.
+inline constexpr std::array<std::string_view, 8> kCreature{
+    body, centre, eye, bar, runner, attackMuzzles[0], attackMuzzles[1], attackMuzzles[2]};
+inline constexpr std::array<std::string_view, 9> kFourShotCreature{
+    body, centre, eye, bar, runner, attackMuzzles[0], attackMuzzles[1], attackMuzzles[2], attackMuzzles[3]};
 
-inline constexpr std::array<Figure, 4> kFigures{{
+inline constexpr std::array<Figure, 6> kFigures{{
     {"robot", kRobot},
+    {"pursuit robot", kPursuitRobot}, ///< A robot that also runs in a pursuit.
     {"crunch", kCreature},
     {"barka", kFourShotCreature},
     {"ooble", kCreature},
+    {"food", kFood},
 }};
 
 inline const Figure* findFigure(std::string_view name)

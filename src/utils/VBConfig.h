@@ -1,13 +1,8 @@
 #pragma once
 
-#include "platform/Geometry.h"
-
 #include <string_view>
 
 namespace vb {
-
-/// Of every picture that fills the screen: wide enough for a phone, and high enough for a tablet.
-inline constexpr Size kBackdropSize{1363, 768};
 
 /// The screen constants, fixed at start-up.
 struct VBConfig {

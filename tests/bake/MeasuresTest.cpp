@@ -36,7 +36,9 @@ protected:
 
 TEST_F(MeasuresTest, ARobotsKindTakesItsSizeAndPointsFromItsDrawing)
 {
-    draw("char/robots/blender.svg", sheetOf(R"(figure="robot")", kRobotAnchors, "vasktracker6_main"));
+    draw("char/robots/blender.svg",
+         sheetOf(R"(figure="pursuit robot")", kRobotAnchors + std::string(R"(<anchor name="runner" size="60 80"/>)"),
+                 "vasktracker6_main"));
     bakeCleanly();
 
     // As a level asks for it.
@@ -54,16 +56,23 @@ TEST_F(MeasuresTest, ARobotsKindTakesItsSizeAndPointsFromItsDrawing)
     EXPECT_EQ(robot.shot.offset, (Vector2D{40, -90} * scale));
     EXPECT_EQ(robot.figure.touchBox->width, 100 * scale);
     EXPECT_GT(robot.figure.maxHeight, 150 * scale) << "the life bar stands above the figure";
+
+    // The same drawing, running in a pursuit at a scale of its own.
+    const FactoryEntry& runner = kinds.pursuitRobot(PursuitRobot::Runner);
+    const float runnerScale = runner.customScale;
+    EXPECT_EQ(runner.touchBox->width, 60 * runnerScale);
+    EXPECT_EQ(runner.touchBox->height, 80 * runnerScale);
 }
 
 TEST_F(MeasuresTest, ACreatureShootsFromAMuzzleForEachAttackButItsBlast)
 {
-    draw("char/toy.svg",
-         sheetOf(
-             R"(figure="crunch")",
-             R"(<anchor name="body" size="120 160"/><anchor name="centre" at="0 -60"/><anchor name="eye" at="8 -100"/>)"
-             R"(<anchor name="bar" at="0 -180"/><anchor name="muzzle1" at="40 -50"/>)"
-             R"(<anchor name="muzzle2" at="30 -80"/><anchor name="muzzle3" at="70 -150"/>)"));
+    draw(
+        "char/toy.svg",
+        sheetOf(
+            R"(figure="crunch")",
+            R"(<anchor name="body" size="120 160"/><anchor name="centre" at="0 -60"/><anchor name="eye" at="8 -100"/>)"
+            R"(<anchor name="bar" at="0 -180"/><anchor name="runner" size="50 150"/><anchor name="muzzle1" at="40 -50"/>)"
+            R"(<anchor name="muzzle2" at="30 -80"/><anchor name="muzzle3" at="70 -150"/>)"));
     bakeCleanly();
 
     const CreatureEntry crunch = MachineFactory::fitted(MachineFactory::creature(CreatureId::Crunch), bakedAnchors());
@@ -72,6 +81,23 @@ TEST_F(MeasuresTest, ACreatureShootsFromAMuzzleForEachAttackButItsBlast)
     EXPECT_EQ(crunch.shots[3].offset, Vector2D{}) << "the ground slam goes off at the feet";
     EXPECT_EQ(crunch.figure.maxHeight, 180);
     EXPECT_EQ(crunch.figure.touchBox->width, 120);
+
+    FactoryEntry runner = MachineFactory::runner(crunch.figure);
+    MachineFactory::fitRunner(runner, bakedAnchors());
+    EXPECT_EQ(runner.touchBox->width, 50) << "narrower as it runs than as it fights";
+    EXPECT_EQ(runner.touchBox->height, 150);
+}
+
+TEST_F(MeasuresTest, FoodIsTouchedWhereItsDrawingSaysWithRoomForAFingerBelow)
+{
+    draw("char/toy.svg", sheetOf(R"(figure="food")", R"(<anchor name="body" size="90 40"/>)"));
+    bakeCleanly();
+
+    const FoodEntry food = MachineFactory::fitted(*MachineFactory::findFood("itemFood_barka"), bakedAnchors());
+    const Bounds touched = food.figure.touchBox->bounds();
+    EXPECT_EQ(touched.size().width, 90);
+    EXPECT_EQ(touched.yMin, -40);
+    EXPECT_GT(touched.yMax, 0);
 }
 
 TEST_F(MeasuresTest, ADrawingThatLacksAnAnchorOfItsKindIsRefusedWithItsPlace)
@@ -80,6 +106,9 @@ TEST_F(MeasuresTest, ADrawingThatLacksAnAnchorOfItsKindIsRefusedWithItsPlace)
         std::string(kRobotAnchors).substr(0, std::string(kRobotAnchors).find("<anchor name=\"muzzle\""));
     const std::pair<std::string, std::string> cases[] = {
         {sheetOf(R"(figure="robot")", withoutMuzzle), "char/toy.svg:2: the robot lacks the anchor \"muzzle\""},
+        {sheetOf(R"(figure="food")", ""), "char/toy.svg:2: the food lacks the anchor \"body\""},
+        {sheetOf(R"(figure="pursuit robot")", kRobotAnchors),
+         "char/toy.svg:2: the pursuit robot lacks the anchor \"runner\""},
         {sheetOf(R"(figure="robot")", kRobotAnchors + std::string(R"(<anchor name="nose" at="1 1"/>)")),
          "char/toy.svg:2: nothing reads an anchor \"nose\" of a robot"},
         {sheetOf(R"(figure="robot")", kRobotAnchors + std::string(R"(<anchor name="eye" at="1 1"/>)")),

@@ -164,8 +164,9 @@ TEST_F(Book, OnThePhoneTheWholeBookShowsAndTheHeaderCoversNoneOfItsControls)
                part.yMax <= screen.yMax;
     };
     // The cover, its corners and its flap within the desk's picture, as drawn.
-    const Bounds desk = findImage("bg-big-book.jpg")->contentBounds();
-    const float unit = desk.size().width / kBackdropSize.width;
+    const Image& deskPicture = *findImage("bg-big-book.jpg");
+    const Bounds desk = deskPicture.contentBounds();
+    const float unit = desk.size().width / deskPicture.size().width;
     const Bounds cover{desk.xMin + 181 * unit, desk.yMin + 97 * unit, desk.xMin + 1184 * unit, desk.yMin + 768 * unit};
     EXPECT_TRUE(inside(cover));
     const Vector2D strapCentre = findImage("book_patch.png")->contentBounds().centre();
@@ -219,8 +220,9 @@ TEST_P(FrenchJournal, EveryLineOfProseStaysOnItsOwnPage)
     frames(kFramesToFade);
 
     // The pages and the fold within the desk's picture, as drawn.
-    const Bounds desk = findImage("bg-big-book.jpg")->contentBounds();
-    const auto onDesk = [&](float x) { return desk.xMin + x * desk.size().width / kBackdropSize.width; };
+    const Image& deskPicture = *findImage("bg-big-book.jpg");
+    const Bounds desk = deskPicture.contentBounds();
+    const auto onDesk = [&](float x) { return desk.xMin + x * desk.size().width / deskPicture.size().width; };
     const float left = onDesk(214), fold = onDesk(561.5F), right = onDesk(1049);
 
     int lines = 0;

@@ -24,10 +24,10 @@ Bounds inkOf(const Screenshot& shot)
 
 TEST_F(Rendering, AMaskCutsItsGroupAndFollowsChanges)
 {
-    writeHalfPicture("mask.png", 40, 20);
+    writeHalfPicture("mask.png", 80, 40);
     Group& group = stage.addGroup({100, 100});
     Rectangle& fill = group.addRectangle(Bounds::centred({200, 200}), kRed);
-    group.setMask("mask.png", {10, 0}, 2);
+    group.setMask("mask.png", {10, 0});
     EXPECT_EQ(inkOf(screenshot()), (Bounds{70, 80, 110, 120}));
 
     fill.x = 90;

@@ -14,13 +14,26 @@ constexpr float kTitleWidth = 700;
 constexpr Color kTitleColor{114, 114, 114};
 constexpr double kSlideMs = 200;
 
+std::string backdropOf(int chapter)
+{
+    return fmt::format("graphics/chapters/chapter{}/background.jpg", chapter);
+}
+
+/// The chapters lie side by side, each as wide as its backdrop.
+float pageWidthOf(Display& display)
+{
+    const auto first = display.textures.load(backdropOf(1));
+    return first ? first->shown.width : 0;
+}
+
 } // namespace
 
 LevelSelect::LevelSelect(Kit& kit)
     : MenuScene(kit, kMenuDesign),
       m_chapter(kit.core.run.LevelSelectorChapter > 0 ? kit.core.run.LevelSelectorChapter : reachedChapters()),
       m_chapterManager(kit, m_group, m_scalingInfo, [this](LevelId level) { add_level(level); }),
-      m_strip(m_group.addGroup({-pageOffset(), 0})), m_backgrounds(m_strip.addGroup())
+      m_pageWidth(pageWidthOf(m_group.display())), m_strip(m_group.addGroup({-pageOffset(), 0})),
+      m_backgrounds(m_strip.addGroup())
 {
     kit.core.scheduler.restart();
     addBackground();
@@ -63,13 +76,13 @@ void LevelSelect::addControls()
 
 void LevelSelect::addBackground()
 {
-    m_backgrounds.addImage(fmt::format("graphics/chapters/chapter{}/background.jpg", m_chapter), kBackgroundSize,
-                           {centre().x + pageOffset(), m_scalingInfo.scaledHeight - kBackgroundSize.height / 2});
+    Image& backdrop = m_backgrounds.addPictureAt(backdropOf(m_chapter), {});
+    backdrop.setPosition({centre().x + pageOffset(), m_scalingInfo.scaledHeight - backdrop.size().height / 2});
 }
 
 float LevelSelect::pageOffset() const
 {
-    return kBackgroundSize.width * static_cast<float>(m_chapter - 1);
+    return m_pageWidth * static_cast<float>(m_chapter - 1);
 }
 
 int LevelSelect::reachedChapters() const

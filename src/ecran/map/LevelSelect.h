@@ -32,6 +32,7 @@ private:
 
     int m_chapter; ///< The page in view.
     ChapterManager m_chapterManager;
+    float m_pageWidth;
     Group& m_strip; ///< What slides.
     Group& m_backgrounds;
     std::map<int, ChapterPage*> m_pages;

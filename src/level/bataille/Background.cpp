@@ -30,7 +30,7 @@ Background::Background(Display& display, Core& core, const std::string& picture)
       m_selShowAnim(addHiddenSprite(core, "fx_selector", "select"))
 {
     const ScalingInfo fit = core.fit({core.config.gWidth, core.config.gHeight});
-    addImage(picture, kBackdropSize, {fit.scaledWidth / 2, core.config.gHeight / 2 + fit.gapY}).toBack();
+    addPictureAt(picture, {fit.scaledWidth / 2, core.config.gHeight / 2 + fit.gapY}).toBack();
 
     m_path.group.alpha = kPathAlpha;
     m_path.group.yScale = kPathFlattening;

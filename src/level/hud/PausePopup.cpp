@@ -7,18 +7,12 @@ namespace {
 
 constexpr Placed kStain{"pause/miscbg.png", {510, 585}};
 constexpr Placed kTopImage{"pause/topimage.png", {510, 135}};
-constexpr Size kChoiceSize{295, 65};
-constexpr float kChoiceX = 510;
+constexpr Vector2D kFirstChoice{510, 310};
 constexpr float kDefeatDrop = 10;
 constexpr TextColumn kTitle{{260, 312}, 500};
 constexpr float kPauseTitleSize = 50;
 constexpr float kDefeatTextSize = 32;
 constexpr double kSilenceMs = 100;
-
-constexpr float rowY(int row)
-{
-    return 310 + kChoiceSize.height * static_cast<float>(row);
-}
 
 struct WayOut {
     std::string_view picture;
@@ -59,11 +53,13 @@ PausePopup::PausePopup(Kit& kit, const ScalingInfo& scaling_info) : Popup(kit, s
 PausePopup::PausePopup(Kit& kit, const ScalingInfo& scaling_info, Form form) : PausePopup(kit, scaling_info)
 {
     addMargin("pause");
-    addChoice("btnresume", rowY(form == Form::Menu ? 0 : 2), [this] { close(); });
+    Choices choices{addChoice("btnresume", [this] { close(); })};
     if (form == Form::Menu) {
-        addWaysOut(rowY(1));
+        addWaysOut(choices);
+        placeChoices(choices, 0);
         addCloseButton();
     } else {
+        placeChoices(choices, 2);
         addTitle(kit.core.i18n.getString("pause"), kPauseTitleSize);
     }
 }
@@ -72,32 +68,44 @@ PausePopup::PausePopup(Kit& kit, const ScalingInfo& scaling_info, const Defeat& 
 {
     addMargin("defeat");
     addTitle(kit.core.i18n.getString(textIdOf(defeat)), kDefeatTextSize);
-    addWaysOut(rowY(1) + kDefeatDrop);
+    Choices choices;
+    addWaysOut(choices);
+    placeChoices(choices, 1, kDefeatDrop);
     kit.platform.timers.after(*this, kSilenceMs, [&kit] {
         kit.core.audio.setPaused(Audio::kMusicChannel, false);
         kit.audioManager.changePiste("music/lose", 0);
     });
 }
 
-void PausePopup::addChoice(std::string_view picture, float y, Action action)
+Image* PausePopup::addChoice(std::string_view picture, Action action)
 {
     Core& core = kit().core;
-    if (Image* button = core.newLImageRect(sheet(), pathOf(fmt::format("pause/{}", picture)))) {
-        button->setSize(kChoiceSize);
-        button->setPosition({kChoiceX, y});
+    Image* button = core.newLImageRect(sheet(), pathOf(fmt::format("pause/{}", picture)));
+    if (button)
         core.touchInteraction.addButtonBehavior(*button, std::move(action));
-    }
+    return button;
 }
 
-void PausePopup::addWaysOut(float firstY)
+void PausePopup::addWaysOut(Choices& choices)
 {
-    float y = firstY;
-    for (const WayOut& way : kWaysOut) {
-        addChoice(way.picture, y, [this, &way] {
+    for (const WayOut& way : kWaysOut)
+        choices.push_back(addChoice(way.picture, [this, &way] {
             dismiss();
             (kit().core.events.*way.event).trigger();
-        });
-        y += kChoiceSize.height;
+        }));
+}
+
+void PausePopup::placeChoices(const Choices& choices, int firstRow, float drop)
+{
+    const auto shown = std::ranges::find_if(choices, [](const Image* choice) { return choice != nullptr; });
+    if (shown == choices.end())
+        return;
+    const float pitch = (*shown)->size().height; // One under another, as tall as their pictures.
+    Vector2D at = kFirstChoice + Vector2D{0, drop + pitch * static_cast<float>(firstRow)};
+    for (Image* choice : choices) {
+        if (choice)
+            choice->setPosition(at);
+        at.y += pitch;
     }
 }
 

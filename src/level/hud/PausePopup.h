@@ -24,8 +24,13 @@ public:
 private:
     PausePopup(Kit& kit, const ScalingInfo& scaling_info);
 
-    void addChoice(std::string_view picture, float y, Action action);
-    void addWaysOut(float firstY);
+    /// The buttons in a column, top first; a picture that is missing leaves its row empty.
+    using Choices = std::vector<Image*>;
+
+    Image* addChoice(std::string_view picture, Action action);
+    void addWaysOut(Choices& choices);
+    /// In rows from the top of the column, lowered by `drop`.
+    void placeChoices(const Choices& choices, int firstRow, float drop = 0);
     void addTitle(const std::string& text, float size);
 };
 

@@ -1,15 +1,12 @@
 #include "level/poursuite/Background.h"
 
 #include "platform/display/Image.h"
-#include "utils/VBConfig.h"
 
 namespace vb::poursuite {
 namespace {
 
 constexpr Vector2D kFirstTile{681, 384};
 constexpr float kOverlap = 2; ///< So that no seam shows between two tiles.
-constexpr float kPitch = kBackdropSize.width - kOverlap;
-constexpr float kWrapLimit = kFirstTile.x - kBackdropSize.width - kOverlap;
 
 } // namespace
 
@@ -17,8 +14,10 @@ Background::Background(Display& display, const std::vector<std::string>& tiles) 
 {
     Vector2D at = kFirstTile;
     for (const std::string& tile : tiles) {
-        m_tiles.push_back(&addImage(tile, kBackdropSize, at));
-        at.x += kPitch;
+        Image& picture = addPictureAt(tile, at);
+        m_tiles.push_back(&picture);
+        m_pitch = picture.size().width - kOverlap;
+        at.x += m_pitch;
     }
 }
 
@@ -26,8 +25,8 @@ void Background::scroll(float distance)
 {
     for (DisplayObject* tile : m_tiles)
         tile->x -= distance;
-    while (m_tiles.front()->x <= kWrapLimit) {
-        m_tiles.front()->x = m_tiles.back()->x + kPitch;
+    while (m_tiles.front()->x <= kFirstTile.x - m_pitch - 2 * kOverlap) {
+        m_tiles.front()->x = m_tiles.back()->x + m_pitch;
         m_tiles.push_back(m_tiles.front());
         m_tiles.pop_front();
     }

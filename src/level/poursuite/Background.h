@@ -19,6 +19,7 @@ public:
 
 private:
     std::deque<DisplayObject*> m_tiles; ///< From left to right.
+    float m_pitch = 0;                  ///< From one tile to the next, as wide as their pictures, less an overlap.
 };
 
 } // namespace vb::poursuite

@@ -98,13 +98,18 @@ void Group::sortByY()
     }
 }
 
-void Group::setMask(const std::string& path, Vector2D at, float scale)
+void Group::setMask(const std::string& path, Vector2D at)
 {
     auto picture = display().textures.load(path);
     if (!picture)
         return;
-    const Bounds area = Transform::translation(at)(Bounds::centred(picture->size * scale));
+    const Bounds area = Transform::translation(at)(Bounds::centred(picture->shown));
     m_mask = std::make_unique<Mask>(Mask{area, display().textures.make(MaskedLayer{std::move(picture)}, {})});
+}
+
+Bounds Group::maskArea() const
+{
+    return m_mask ? m_mask->area : Bounds{};
 }
 
 Bounds Group::localBounds() const

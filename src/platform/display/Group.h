@@ -57,8 +57,11 @@ public:
     /// Puts what is lower on the screen in front; equals keep their order.
     void sortByY();
 
-    /// Shows the children, and lets touches reach them, only where the picture is opaque. It is centred on `at`.
-    void setMask(const std::string& path, Vector2D at = {}, float scale = 1);
+    /// Shows the children, and lets touches reach them, only where the picture is opaque. It is centred on `at`, at
+    /// the size its drawing gives.
+    void setMask(const std::string& path, Vector2D at = {});
+    /// Where the mask lies; nothing without one.
+    Bounds maskArea() const;
 
     /// What the visible children cover, mask or no mask.
     Bounds localBounds() const override;

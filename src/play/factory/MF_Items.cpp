@@ -3,9 +3,11 @@
 namespace vb::MachineFactory {
 namespace {
 
+constexpr float kFoodFingerRoom = 30;
+
 constexpr FoodEntry food(std::string_view name, std::string_view graphics, CreatureId eater)
 {
-    return {{.name = name, .graphics = graphics, .touchBox = TouchBox{120, 90, 30}}, eater};
+    return {{.name = name, .graphics = graphics}, eater};
 }
 
 constexpr std::array kFoods{
@@ -26,6 +28,13 @@ const FoodEntry* findFood(std::string_view name)
 {
     const auto found = std::ranges::find(kFoods, name, [](const FoodEntry& kind) { return kind.figure.name; });
     return found == kFoods.end() ? nullptr : &*found;
+}
+
+FoodEntry fitted(const FoodEntry& kind, const FigureAnchors& anchors)
+{
+    FoodEntry food = kind;
+    fitTouch(food.figure, anchors, kFoodFingerRoom);
+    return food;
 }
 
 FactoryEntry scrapmetal(const FactoryEntry& robot)

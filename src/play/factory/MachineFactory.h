@@ -47,10 +47,13 @@ const FoodEntry* findFood(std::string_view name);
 /// Gives the figure its touch box (its body, and room for a finger below its feet), its centre and its eyes, scaled as
 /// it shows. Returns the height of its body as it shows.
 float fitBody(FactoryEntry& figure, const FigureAnchors& anchors, float fingerRoom);
+/// Only the touch box of that. Returns the height of the body as it shows.
+float fitTouch(FactoryEntry& figure, const FigureAnchors& anchors, float fingerRoom);
 
 /// The kind with its sizes and points taken from its figure's anchors, and scaled as it shows.
 RobotEntry fitted(const RobotEntry& kind, const FigureAnchors& anchors);
 CreatureEntry fitted(const CreatureEntry& kind, const FigureAnchors& anchors);
+FoodEntry fitted(const FoodEntry& kind, const FigureAnchors& anchors);
 
 /// What a robot leaves of itself.
 FactoryEntry scrapmetal(const FactoryEntry& robot);
@@ -59,10 +62,13 @@ const ShotEntry& scrapmetal_aoe();
 /// Ooble's gibberish.
 const ShotEntry& proj_charabia();
 
-/// The figures of a pursuit. Their touch boxes are the measures of their bodies.
+/// The figures of a pursuit, before they are fitted.
 FactoryEntry runner(const FactoryEntry& creature);
 const FactoryEntry& chang();
 const FactoryEntry& pursuitRobot(PursuitRobot kind);
+
+/// Gives a figure of a pursuit its touch box: its body as it runs, scaled as it shows.
+void fitRunner(FactoryEntry& figure, const FigureAnchors& anchors);
 
 /// What an exploding robot throws, lowest first.
 std::array<ShotEntry, 3> explodingVTProj(float spd);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/Playfield.h"
 #include "play/factory/MachineFactory.h"
 #include "play/machine/Machine.h"
 
@@ -9,7 +10,7 @@ namespace vb {
 class ItemSurvie : public Machine {
 public:
     ItemSurvie(Playfield& field, const FoodEntry& entry, Vector2D at)
-        : Machine(field, entry.figure, at), m_linkedVB(entry.linkedVB)
+        : Machine(field, field.kinds.food(entry).figure, at), m_linkedVB(entry.linkedVB)
     {
         enableControls();
     }

@@ -21,9 +21,7 @@ constexpr float kInvincibleAlpha = 0.5F;
 } // namespace
 
 PersoPoursuite::PersoPoursuite(Course& course, CreatureId id)
-    : PursuitFigure(course, MachineFactory::runner(course.field().kinds.creature(id).figure), kEntryX,
-                    Faction::Creatures),
-      m_id(id)
+    : PursuitFigure(course, course.field().kinds.runner(id), kEntryX, Faction::Creatures), m_id(id)
 {
     spd_value = kSpeed;
     noSound = true;

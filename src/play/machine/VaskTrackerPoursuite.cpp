@@ -36,7 +36,7 @@ VaskTrackerPoursuite& VaskTrackerPoursuite::spawn(Course& course, PursuitRobot k
 }
 
 VaskTrackerPoursuite::VaskTrackerPoursuite(Course& course, PursuitRobot kind, const PursuitParams& pParams)
-    : PursuitFigure(course, MachineFactory::pursuitRobot(kind), kSpawnX, Faction::Robots), m_pParams(pParams)
+    : PursuitFigure(course, course.field().kinds.pursuitRobot(kind), kSpawnX, Faction::Robots), m_pParams(pParams)
 {
     sprite().toBack();
     setFacing(kLeft);

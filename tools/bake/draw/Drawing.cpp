@@ -245,7 +245,7 @@ private:
         const Element header = head(source, context.scope);
         header.allowOnly("name at size");
         const std::string& name = header.require("name");
-        const char* const form = name == anchor::body ? "size" : "at";
+        const char* const form = std::ranges::count(anchor::kSizes, name) ? "size" : "at";
         const auto pair = header.numbers(form, 2);
         std::vector<Anchor>& anchors = context.sheet->anchors;
         if (std::ranges::count(anchors, name, &Anchor::name))
