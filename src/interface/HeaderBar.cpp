@@ -3,6 +3,7 @@
 #include "interface/Kit.h"
 #include "interface/Pictures.h"
 #include "utils/GameFonts.h"
+#include "utils/SeeThrough.h"
 
 namespace vb {
 namespace {
@@ -25,8 +26,7 @@ constexpr TextStyle kCounterStyle{kAcmeVB,         49 * kUp,     {203, 203, 203}
                                   TextAlign::Left, {3, kDarkRim}};
 constexpr float kRoomForPause = 75;
 constexpr int kCountTicks = 30;
-constexpr float kSeeThrough = 0.3F;
-constexpr float kFadePerFrame = 0.14F;
+constexpr SeeThrough kPurseSeeThrough{.faintest = 0.3F, .stepPerFrame = 0.14F};
 
 Image& addBarPicture(Group& bar, const Spot& picture, Vector2D shift = {})
 {
@@ -93,9 +93,7 @@ Bounds HeaderBar::purseBounds() const
 
 void HeaderBar::seeThroughPurse(bool isBehind)
 {
-    const float alpha =
-        isBehind ? std::max(kSeeThrough, m_icon.alpha - kFadePerFrame) : std::min(1.0F, m_icon.alpha + kFadePerFrame);
-    m_icon.alpha = m_counter.alpha = alpha;
+    m_icon.alpha = m_counter.alpha = kPurseSeeThrough.next(m_icon.alpha, isBehind);
 }
 
 void HeaderBar::synapseFieldColor(Color color)

@@ -2,6 +2,7 @@
 
 #include "play/machine/VaskBimble.h"
 #include "play/machine/VaskTracker.h"
+#include "utils/SeeThrough.h"
 
 #include <algorithm>
 
@@ -10,8 +11,7 @@ namespace {
 
 /// A robot that covers this much of a creature's head and life bar lets them show.
 constexpr float kHidingShare = 0.25F;
-constexpr float kSeeThrough = 0.35F;
-constexpr float kFadePerFrame = 0.1F;
+constexpr SeeThrough kRobotSeeThrough{.faintest = 0.35F, .stepPerFrame = 0.1F};
 
 /// Over the figure, the life bar and its shadow.
 constexpr float kBarRoom = 24;
@@ -65,8 +65,7 @@ void letTheTeamShowThrough(std::span<VaskBimble* const> creatures, std::span<Vas
 {
     for (VaskTracker* robot : robots) {
         float& alpha = robot->sprite().alpha;
-        alpha = hidesSomeone(*robot, creatures) ? std::max(kSeeThrough, alpha - kFadePerFrame)
-                                                : std::min(1.0F, alpha + kFadePerFrame);
+        alpha = kRobotSeeThrough.next(alpha, hidesSomeone(*robot, creatures));
     }
 }
 
