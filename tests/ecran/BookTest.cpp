@@ -163,11 +163,16 @@ TEST_F(Book, OnThePhoneTheWholeBookShowsAndTheHeaderCoversNoneOfItsControls)
         return part.xMin >= screen.xMin && part.yMin >= screen.yMin && part.xMax <= screen.xMax &&
                part.yMax <= screen.yMax;
     };
-    // The cover, its corners and its flap within the desk's picture, as drawn.
+    // The desk fills the screen, and the cover, its corners and its flap lie within it, as drawn, with room under
+    // them for the book's shadow.
     const Image& deskPicture = *findImage("bg-big-book.jpg");
     const Bounds desk = deskPicture.contentBounds();
+    EXPECT_TRUE(desk.xMin <= screen.xMin && desk.yMin <= screen.yMin && desk.xMax >= screen.xMax &&
+                desk.yMax >= screen.yMax);
     const float unit = desk.size().width / deskPicture.size().width;
-    const Bounds cover{desk.xMin + 181 * unit, desk.yMin + 97 * unit, desk.xMin + 1184 * unit, desk.yMin + 768 * unit};
+    const float shadowRoom = 10 * unit;
+    const Bounds cover{desk.xMin + 208 * unit, desk.yMin + 105 * unit, desk.xMin + 1214 * unit,
+                       desk.yMin + 777 * unit + shadowRoom};
     EXPECT_TRUE(inside(cover));
     const Vector2D strapCentre = findImage("book_patch.png")->contentBounds().centre();
     const Bounds strap{strapCentre.x - 50 * unit, strapCentre.y - 256 * unit, strapCentre.x + 50 * unit,
@@ -223,7 +228,7 @@ TEST_P(FrenchJournal, EveryLineOfProseStaysOnItsOwnPage)
     const Image& deskPicture = *findImage("bg-big-book.jpg");
     const Bounds desk = deskPicture.contentBounds();
     const auto onDesk = [&](float x) { return desk.xMin + x * desk.size().width / deskPicture.size().width; };
-    const float left = onDesk(214), fold = onDesk(561.5F), right = onDesk(1049);
+    const float left = onDesk(243), fold = onDesk(590), right = onDesk(1078);
 
     int lines = 0;
     for (int page = 1; page <= JournalPage::kCount; ++page) {

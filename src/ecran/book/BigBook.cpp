@@ -19,21 +19,13 @@ constexpr Vector2D kFirstTabPlace{80, 241};
 constexpr float kTabStep = (600 - kFirstTabPlace.y) / 4;
 constexpr Vector2D kLockPlace{30, 12};
 
-// The book is drawn whole on its backdrop, so the scene fits the backdrop's height: a wider screen shows more of the
-// desk around it, rather than losing the book's top and bottom as the map loses sky.
-Size bookDesign(Kit& kit)
-{
-    const auto backdrop = kit.platform.display.textures.load(bookPicture(kBackdrop));
-    return {VBConfig::recWidth, backdrop ? backdrop->shown.height : VBConfig::recHeight};
-}
-
 } // namespace
 
-BigBook::BigBook(Kit& kit) : MenuScene(kit, bookDesign(kit))
+BigBook::BigBook(Kit& kit) : MenuScene(kit, kBookDesign)
 {
     kit.core.scheduler.reset();
-    const Image& backdrop = m_group.addPictureAt(bookPicture(kBackdrop), centre() + kBackgroundFromCentre);
-    addTabs(backdrop.size().height);
+    m_group.addPictureAt(bookPicture(kBackdrop), centre() + kBackgroundFromCentre);
+    addTabs();
     addHeaderBar(SceneId::LevelSelect, "help_bigbook", "bigbook").synapseFieldColor(HeaderBar::kDarkCounter);
     m_view = &m_tabs.front().open();
 }
@@ -54,10 +46,10 @@ void BigBook::exit()
     m_view->destroy();
 }
 
-void BigBook::addTabs(float backdropHeight)
+void BigBook::addTabs()
 {
     Group& column = m_group.addGroup({kColumnX + m_scalingInfo.gapX * kColumnShareOfGap, 0});
-    Group& tabs = column.addGroup({0, (m_scalingInfo.scaledHeight - backdropHeight) / 2});
+    Group& tabs = column.addGroup({0, (m_scalingInfo.scaledHeight - kBookDesign.height) / 2});
     tabs.addPictureAt(bookPicture("book_patch.png"), kPatchPlace);
     auto nextFace = [&tabs, row = 0.0F]() mutable {
         return &tabs.addGroup(kFirstTabPlace + Vector2D{0, kTabStep * row++});

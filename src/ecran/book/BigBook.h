@@ -21,7 +21,7 @@ private:
         std::function<BookPage&()> open;
     };
 
-    void addTabs(float backdropHeight);
+    void addTabs();
     void addCreatureTab(Group& face, CreatureId creature);
     void addTab(Tab tab);
     void select(std::size_t tab);

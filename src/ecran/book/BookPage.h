@@ -6,6 +6,10 @@ namespace vb {
 
 constexpr Color kBookInk{74, 50, 28};
 
+/// The big book is laid out for the menus' width and the height of the book with a strip of desk under it. Every
+/// screen is wider than this for its height, so the whole book always shows.
+constexpr Size kBookDesign{VBConfig::recWidth, 784};
+
 /// Something written in the big book: it fades in when it is made, and out when it is replaced.
 class BookPage : public Group {
 public:
@@ -13,8 +17,8 @@ public:
     void destroy();
 
 protected:
-    /// The sheets and the journal are laid out for this height, and stand on the bottom of the screen.
-    static constexpr float kLayoutHeight = 768;
+    /// The sheets and the journal stand on the bottom of the screen.
+    static constexpr float kLayoutHeight = kBookDesign.height;
 
     BookPage(Kit& kit, const ScalingInfo& scalingInfo);
 

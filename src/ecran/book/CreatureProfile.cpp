@@ -10,9 +10,10 @@ namespace vb {
 namespace {
 
 constexpr Size kNameBox{275, 106};
-constexpr Vector2D kNameCorner{408, 190};
-constexpr Vector2D kDescriptionCorner{412, 305};
-constexpr Vector2D kPortraitPlace{772, 320};
+// The description's wrapping width reaches up to the portrait's frame, never under it.
+constexpr Vector2D kNameCorner{400, 190};
+constexpr Vector2D kDescriptionCorner{404, 305};
+constexpr Vector2D kPortraitPlace{776, 320};
 
 constexpr float kLabelEndX = 555;
 constexpr Vector2D kLevelBarPlace{725, 535};
