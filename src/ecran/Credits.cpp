@@ -8,9 +8,6 @@ namespace {
 constexpr Size kDesign{1024, 768};
 constexpr Vector2D kBackButtonPlace{59, 49};
 
-// Keeps small white text readable over the cast: darkest behind the column.
-constexpr float kVeilWidth = 1366;
-
 constexpr float kMomentumPerUnitMoved = 2;
 constexpr float kGlidePerMomentum = 4;
 constexpr float kMomentumLostPerTick = 1;
@@ -21,7 +18,9 @@ constexpr double kGlideMs = 600;
 Credits::Credits(Kit& kit) : MenuScene(kit, kDesign)
 {
     m_group.addPictureAt("graphics/accueil/background.jpg", centre());
-    m_group.addImage("graphics/credits/veil.png", {kVeilWidth, m_scalingInfo.scaledHeight}, centre());
+    // Keeps small white text readable over the cast: darkest behind the column.
+    Image& veil = m_group.addPictureAt("graphics/credits/veil.png", centre());
+    veil.setSize({veil.size().width, m_scalingInfo.scaledHeight});
     m_column = &m_group.add<CreditsColumn>(kit.core, m_scalingInfo);
     m_column->touch.bind(*this, [this](const TouchEvent& event) {
         onTouch(event);

@@ -45,11 +45,11 @@ void Intro::addBands()
 void Intro::toEcran(const storyboard::Shot& shot)
 {
     m_cinematicGroup->removeChildren();
-    Image& picture = m_cinematicGroup->addImage(fmt::format("graphics/cinematic/ecran{}.jpg", shot.picture), shot.size,
-                                                placeOf(shot.from));
+    Image& picture = m_cinematicGroup->addPictureAt(fmt::format("graphics/cinematic/ecran{}.jpg", shot.picture), {});
+    picture.setPosition(placeOf(shot.from, picture.size().width));
     picture.setScale(shot.from.scale);
 
-    const Vector2D end = placeOf(shot.to);
+    const Vector2D end = placeOf(shot.to, picture.size().width);
     m_kit.platform.tweens.to(picture, {.time = shot.move.in(m_language),
                                        .delay = shot.wait.in(m_language),
                                        .x = end.x,
@@ -79,9 +79,10 @@ Group& Intro::cutToLogo(float scale)
     return logo;
 }
 
-Vector2D Intro::placeOf(const storyboard::Framing& framing) const
+Vector2D Intro::placeOf(const storyboard::Framing& framing, float pictureWidth) const
 {
-    return {centre().x * framing.at.x, centre().y * framing.at.y - framing.rise};
+    const float x = framing.isFlushLeft ? pictureWidth / kDesign.width : framing.at.x;
+    return {centre().x * x, centre().y * framing.at.y - framing.rise};
 }
 
 } // namespace vb

@@ -17,7 +17,7 @@ private:
     void toEcran(const storyboard::Shot& shot);
     void toEcranEnd();
     Group& cutToLogo(float scale);
-    Vector2D placeOf(const storyboard::Framing& framing) const;
+    Vector2D placeOf(const storyboard::Framing& framing, float pictureWidth) const;
 
     const std::string m_language;
     Group* m_cinematicGroup;

@@ -6,12 +6,12 @@ namespace {
 // clang-format off
 constexpr Shot kShots[] = {
     // The town at dawn.
-    {.picture = 1, .size = {1200, 836}, .move = 1634, .to = {.scale = 1.1F, .rise = 100}, .easing = Easing::OutQuad},
-    // The creatures, happy and unseen. It sets off with its left edge on the screen's: 1111 is 2222 / 1024 of cx.
-    {.picture = 2, .size = {2222, 800}, .from = {.at = {2222.0F / 1024, 1}}, .move = {6200, 6700, 6300},
+    {.picture = 1, .move = 1634, .to = {.scale = 1.1F, .rise = 100}, .easing = Easing::OutQuad},
+    // The creatures, happy and unseen.
+    {.picture = 2, .from = {.isFlushLeft = true}, .move = {6200, 6700, 6300},
      .to = {.at = {0, 1}}},
     // Chang spots them.
-    {.picture = 3, .size = {1500, 844}, .from = {0.75F}, .wait = 1400,
+    {.picture = 3, .from = {0.75F}, .wait = 1400,
      .move = 500, .to = {.scale = 0.95F, .rotation = -8}, .waitAfter = 800},
     // His collection.
     {.picture = 4, .from = {.at = {1, 1.5F}},

@@ -30,13 +30,15 @@ private:
 struct Framing {
     float scale = 1;
     Vector2D at{1, 1}; ///< In multiples of the screen's centre.
-    float rise = 0;    ///< Design units above that.
+    /// Instead of `at.x`: as many of the centre's x as the picture has widths of the design, which on a tablet puts
+    /// its left edge on the screen's.
+    bool isFlushLeft = false;
+    float rise = 0; ///< Design units above that.
     float rotation = 0;
 };
 
 struct Shot {
-    int picture = 0; ///< N in "ecranN.jpg".
-    Size size{1920, 1080};
+    int picture = 0; ///< N in "ecranN.jpg", which shows at the size its drawing gives.
     Framing from;
     Timing wait;
     Timing move;

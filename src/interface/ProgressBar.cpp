@@ -2,6 +2,7 @@
 
 #include "interface/Kit.h"
 #include "interface/Pictures.h"
+#include "utils/FigureAnchors.h"
 #include "utils/GameFonts.h"
 
 #include <utility>
@@ -13,14 +14,8 @@ constexpr Color kBlue{46, 182, 214};
 constexpr Color kGold{255, 205, 0};
 constexpr float kMasteryScale = 0.8F;
 
-constexpr Vector2D kPlatePlace{-4, 1};
 constexpr float kTroughAlpha = 0.1F;
 
-// The level's number covers the trough's left end, so a whole level is less than its width.
-constexpr float kLevelWidth = 87;
-constexpr float kEmptyFillX = -109;
-constexpr float kSliderRestX = -148;
-constexpr float kEmptySliderX = -107;
 constexpr float kSliderStep = 3;
 
 constexpr TextStyle kLevelStyle{kAcmeVB, 26, kWhite};
@@ -52,6 +47,16 @@ std::string_view nameOf(ProgressBar::Type type)
     return type == ProgressBar::Type::Xp ? "xp" : "mastery";
 }
 
+std::string troughPath()
+{
+    return fmt::format("{}progressBar_maskbig.png", sharedsDir);
+}
+
+std::string sliderName(ProgressBar::Type type)
+{
+    return fmt::format("progressBar_slider_{}.png", nameOf(type));
+}
+
 /// The icon rises from behind the plate, in a window that hides it below.
 Group& addSkill(Group& parent, std::optional<AbilityId> skill)
 {
@@ -66,9 +71,9 @@ Group& addSkill(Group& parent, std::optional<AbilityId> skill)
 
 Group& addTrough(Group& parent, ProgressBar::Type type)
 {
-    addSharedImage(parent, {fmt::format("progressBar_bg_{}.png", nameOf(type)), kPlatePlace});
+    addPictureInPlace(parent, fmt::format("{}progressBar_bg_{}.png", sharedsDir, nameOf(type)));
     Group& trough = parent.addGroup();
-    trough.setMask(fmt::format("{}progressBar_maskbig.png", sharedsDir));
+    trough.setMask(troughPath());
     trough.addRectangle(trough.maskArea(), kWhite, kTroughAlpha);
     return trough;
 }
@@ -97,19 +102,34 @@ ProgressBar::ProgressBar(Kit& kit, Type type, std::optional<AbilityId> skill)
       m_innerContainer(addGroup()), m_skill(addSkill(m_innerContainer, skill)),
       m_bar(addTrough(m_innerContainer, type)),
       m_fill(m_bar.addRectangle(m_bar.maskArea(), type == Type::Xp ? kBlue : kGold)),
-      m_slider(addSharedImage(m_bar, {fmt::format("progressBar_slider_{}.png", nameOf(type)), {kSliderRestX, 0}})),
+      m_slider(addSharedImage(m_bar, {sliderName(type)})), m_travel(measureTravel()),
       m_txtLevel(m_innerContainer.addText("0", kLevelStyle, kLevelPlace)), m_masteredLabel(m_innerContainer.addGroup()),
       m_burst(addIdleEffect(m_innerContainer, kit.core.spriteManager, "fx_pbarLevelUp", nameOf(type))),
       m_stopMark(addIdleEffect(m_innerContainer, kit.core.spriteManager, "fx_pbarStop", "stop"))
 {
     addSharedImage(m_masteredLabel, kStar);
     m_masteredLabel.addText(kit.core.i18n.getString("progressBar_mastered"), kMasteredStyle, kMasteredPlace);
+    m_slider.x = m_travel.sliderRestX;
     m_burst.setPosition(kBurstPlace);
     m_innerContainer.alpha = 0;
     if (type == Type::Mastery)
         m_innerContainer.setScale(kMasteryScale);
     setInitialPercentage(0);
     writeLevel();
+}
+
+ProgressBar::Travel ProgressBar::measureTravel() const
+{
+    Textures& textures = m_kit.platform.display.textures;
+    const FigureAnchors trough = readPictureAnchors(textures, troughPath());
+    const float edge =
+        readPictureAnchors(textures, fmt::format("{}{}", sharedsDir, sliderName(m_type))).point(anchor::edge).x;
+    const float empty = trough.point(anchor::empty).x;
+    // The fill spans the mask, and its right edge is what shows.
+    return {.emptyFillX = empty - m_bar.maskArea().size().width / 2,
+            .emptySliderX = empty - edge,
+            .sliderRestX = trough.point(anchor::rest).x - edge,
+            .levelWidth = trough.point(anchor::full).x - empty};
 }
 
 void ProgressBar::setMachine(const Owner& owner, Machine machine)
@@ -127,7 +147,7 @@ void ProgressBar::setInitialLevel(int level)
 
 void ProgressBar::setInitialPercentage(double fraction)
 {
-    m_fill.x = kEmptyFillX + kLevelWidth * static_cast<float>(fraction);
+    m_fill.x = m_travel.emptyFillX + m_travel.levelWidth * static_cast<float>(fraction);
 }
 
 void ProgressBar::shrinkLevelText()
@@ -189,7 +209,8 @@ void ProgressBar::run()
 void ProgressBar::slide()
 {
     const bool gainsLevel = m_totalPercent >= 1;
-    const float stopX = gainsLevel ? 0 : kEmptySliderX + kLevelWidth * static_cast<float>(m_totalPercent);
+    const float stopX =
+        gainsLevel ? 0 : m_travel.emptySliderX + m_travel.levelWidth * static_cast<float>(m_totalPercent);
     m_slider.x = std::min(m_slider.x + kSliderStep, stopX);
     if (m_slider.x < stopX)
         return;
@@ -222,7 +243,7 @@ void ProgressBar::afterBurst()
     if (m_hasMachine && m_totalPercent <= kNotWorthDrawing)
         return hide();
     setInitialPercentage(0);
-    m_slider.x = kSliderRestX;
+    m_slider.x = m_travel.sliderRestX;
     run();
 }
 

@@ -47,6 +47,15 @@ public:
     int currentLevel() const { return m_currentLevel; }
 
 private:
+    /// Where the fill's edge and the slider's stand, from the drawings of the trough and the slider.
+    struct Travel {
+        float emptyFillX = 0;   ///< The fill's centre with nothing gained.
+        float emptySliderX = 0; ///< The slider's, likewise.
+        float sliderRestX = 0;  ///< The slider's before it sets off.
+        float levelWidth = 0;   ///< From nothing gained to a whole level.
+    };
+    Travel measureTravel() const;
+
     bool isMastered() const;
     void writeLevel();
     void enter(std::function<void()> atRest, std::function<void()> iconInPlace);
@@ -67,6 +76,7 @@ private:
     Group& m_bar;
     DisplayObject& m_fill;
     DisplayObject& m_slider;
+    Travel m_travel;
     Text& m_txtLevel;
     Group& m_masteredLabel;
     Sprite& m_burst;

@@ -1,6 +1,10 @@
 #include "utils/FigureAnchors.h"
 
 #include "platform/data/Json.h"
+#include "platform/display/Display.h"
+#include "platform/display/Group.h"
+#include "platform/display/Image.h"
+#include "platform/display/Textures.h"
 
 #include <fmt/format.h>
 
@@ -10,7 +14,7 @@ Vector2D FigureAnchors::point(std::string_view name) const
 {
     const auto found = m_anchors.find(name);
     if (found == m_anchors.end())
-        throw SetupError(fmt::format("the sheet {} has no anchor \"{}\"", m_sheet, name));
+        throw SetupError(fmt::format("the drawing {} has no anchor \"{}\"", m_drawing, name));
     return found->second;
 }
 
@@ -25,6 +29,25 @@ FigureAnchors readFigureAnchors(std::string sheet, const Json& description)
             anchors[name] = {static_cast<float>(values[0].number()), static_cast<float>(values[1].number())};
         }
     return {std::move(sheet), std::move(anchors)};
+}
+
+FigureAnchors readPictureAnchors(Textures& textures, const std::string& path)
+{
+    const auto picture = textures.load(path);
+    return {path, picture ? picture->anchors : std::map<std::string, Vector2D, std::less<>>{}};
+}
+
+Vector2D placeInPlace(Textures& textures, const std::string& path)
+{
+    if (!textures.load(path))
+        return {};
+    const Vector2D origin = readPictureAnchors(textures, path).point(anchor::origin);
+    return {-origin.x, -origin.y};
+}
+
+Image& addPictureInPlace(Group& parent, const std::string& path)
+{
+    return parent.addPictureAt(path, placeInPlace(parent.display().textures, path));
 }
 
 } // namespace vb

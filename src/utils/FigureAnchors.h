@@ -11,20 +11,25 @@
 
 namespace vb {
 
+class Group;
+class Image;
 class Json;
+class Textures;
 
 /// The points that code places things against on a figure (where its shots leave, where its marks sit), and its
 /// size. They are drawn with the figure and baked into its sheet, so that a redrawn figure carries them along.
 /// Each is a pair of numbers in the figure's units as its clips show it, measured from its feet, facing right.
+/// A picture drawn on its own carries its anchors in its file, in the units it shows in, from its centre.
 class FigureAnchors {
 public:
     FigureAnchors() = default;
-    FigureAnchors(std::string sheet, std::map<std::string, Vector2D, std::less<>> anchors)
-        : m_sheet(std::move(sheet)), m_anchors(std::move(anchors))
+    /// `drawing` names the sheet or the picture.
+    FigureAnchors(std::string drawing, std::map<std::string, Vector2D, std::less<>> anchors)
+        : m_drawing(std::move(drawing)), m_anchors(std::move(anchors))
     {
     }
 
-    /// A SetupError names the sheet when it lacks the anchor.
+    /// A SetupError names the drawing when it lacks the anchor.
     Vector2D point(std::string_view name) const;
     Size size(std::string_view name) const
     {
@@ -33,11 +38,17 @@ public:
     }
 
 private:
-    std::string m_sheet;
+    std::string m_drawing;
     std::map<std::string, Vector2D, std::less<>> m_anchors;
 };
 
 FigureAnchors readFigureAnchors(std::string sheet, const Json& description);
+/// Those of a picture, from its file; none when it cannot be read, which the textures report.
+FigureAnchors readPictureAnchors(Textures& textures, const std::string& path);
+/// Adds a picture drawn in the units of `parent`: its anchor `origin` lies on the parent's origin.
+Image& addPictureInPlace(Group& parent, const std::string& path);
+/// Where such a picture's centre stands.
+Vector2D placeInPlace(Textures& textures, const std::string& path);
 
 /// The names of the anchors, and which of them each figure must give. The baker holds every sheet to its figure's
 /// list, so that a kind never asks a drawing for a point that it lacks.
@@ -51,6 +62,17 @@ inline constexpr std::string_view muzzle = "muzzle"; ///< Where a robot's shot l
 /// A size: what the others touch of the figure as it runs in a pursuit. A creature's is narrower than its drawing, so
 /// that a brush of ears or tail is no hit; a robot's ends as far below its top as a runner's foot strip hangs.
 inline constexpr std::string_view runner = "runner";
+
+/// The points of a bar's trough, where the edge of its fill stands: with nothing gained, and at the end of the bar.
+inline constexpr std::string_view empty = "empty";
+inline constexpr std::string_view full = "full";
+/// Where the edge of a bar's slider waits, hidden, before it sets off.
+inline constexpr std::string_view rest = "rest";
+/// The edge that a slider leads with, which shows how far the bar is filled.
+inline constexpr std::string_view edge = "edge";
+
+/// In a picture drawn in the units of the group that shows it: that group's origin, by which it is placed.
+inline constexpr std::string_view origin = "origin";
 
 /// The anchors that are sizes, written `size="width height"`; the others are points, written `at="x y"`.
 inline constexpr std::array<std::string_view, 2> kSizes{body, runner};
@@ -71,13 +93,22 @@ inline constexpr std::array<std::string_view, 8> kCreature{
 inline constexpr std::array<std::string_view, 9> kFourShotCreature{
     body, centre, eye, bar, runner, attackMuzzles[0], attackMuzzles[1], attackMuzzles[2], attackMuzzles[3]};
 
-inline constexpr std::array<Figure, 6> kFigures{{
+inline constexpr std::array<std::string_view, 2> kTrough{empty, full};
+inline constexpr std::array<std::string_view, 3> kSliderTrough{rest, empty, full};
+inline constexpr std::array<std::string_view, 1> kSlider{edge};
+inline constexpr std::array<std::string_view, 1> kInPlace{origin};
+
+inline constexpr std::array<Figure, 10> kFigures{{
     {"robot", kRobot},
     {"pursuit robot", kPursuitRobot}, ///< A robot that also runs in a pursuit.
     {"crunch", kCreature},
     {"barka", kFourShotCreature},
     {"ooble", kCreature},
     {"food", kFood},
+    {"trough", kTrough},              ///< The mask of a bar that fills.
+    {"slider trough", kSliderTrough}, ///< The mask of a bar whose fill a slider leads.
+    {"slider", kSlider},
+    {"in place", kInPlace}, ///< A picture drawn in the units of the group that shows it.
 }};
 
 inline const Figure* findFigure(std::string_view name)

@@ -17,6 +17,14 @@ using testing::ThrowsMessage;
 constexpr const char* kRobotAnchors = R"(<anchor name="body" size="100 150"/><anchor name="centre" at="0 -70"/>)"
                                       R"(<anchor name="eye" at="{5 * 2} -120"/><anchor name="muzzle" at="40 -90"/>)";
 
+/// A bar's mask, whose drawing is not centred on its origin.
+std::string troughOf(const std::string& anchors, const std::string& figure = R"(figure="trough")")
+{
+    return fmt::format(R"(<picture name="trough.png" size="100 20" view="-60 -10 100 20" scale="2" {}>{})"
+                       R"(<rect x="-50" y="-8" width="80" height="16"/></picture>)",
+                       figure, anchors);
+}
+
 /// On a line of its own, so that a mistake in it names line 2.
 std::string sheetOf(const std::string& figure, const std::string& inside, const std::string& name = "toy_main")
 {
@@ -112,12 +120,15 @@ TEST_F(MeasuresTest, ADrawingThatLacksAnAnchorOfItsKindIsRefusedWithItsPlace)
         {sheetOf(R"(figure="robot")", kRobotAnchors + std::string(R"(<anchor name="nose" at="1 1"/>)")),
          "char/toy.svg:2: nothing reads an anchor \"nose\" of a robot"},
         {sheetOf(R"(figure="robot")", kRobotAnchors + std::string(R"(<anchor name="eye" at="1 1"/>)")),
-         "char/toy.svg:2: the sheet already has an anchor \"eye\""},
+         "char/toy.svg:2: the drawing already has an anchor \"eye\""},
         {sheetOf(R"(figure="dragon")", kRobotAnchors), "char/toy.svg:2: no figure is called \"dragon\""},
         {sheetOf("", kRobotAnchors), "char/toy.svg:2: only the sheet of a figure has anchors"},
         {sheetOf(R"(figure="robot")",
                  std::string(kRobotAnchors) + R"(<frame id="x"><anchor name="eye" at="1 1"/></frame>)"),
-         "char/toy.svg:2: an <anchor> belongs directly in a <sheet>"},
+         "char/toy.svg:2: an <anchor> belongs directly in a <sheet> or a <picture>"},
+        {"\n" + troughOf(R"(<anchor name="empty" at="0 0"/>)"), "char/toy.svg:2: the trough lacks the anchor \"full\""},
+        {"\n" + troughOf(R"(<anchor name="empty" at="0 0"/>)", ""),
+         "char/toy.svg:2: only the picture of a figure has anchors"},
     };
     for (const auto& [svg, reason] : cases) {
         draw("char/toy.svg", svg);
@@ -127,7 +138,21 @@ TEST_F(MeasuresTest, ADrawingThatLacksAnAnchorOfItsKindIsRefusedWithItsPlace)
     // Should a sheet come without them all the same, the kind says which one it missed.
     const RobotEntry& kind = *MachineFactory::findRobot("vt_6");
     EXPECT_THAT([&] { MachineFactory::fitted(kind, FigureAnchors("toy_main", {})); },
-                ThrowsMessage<SetupError>(HasSubstr("the sheet toy_main has no anchor \"body\"")));
+                ThrowsMessage<SetupError>(HasSubstr("the drawing toy_main has no anchor \"body\"")));
+}
+
+TEST_F(MeasuresTest, APicturesAnchorsTravelInItsFileFromWhereItIsPlaced)
+{
+    draw("graphics/a.svg", troughOf(R"(<anchor name="empty" at="{-25 - 5} 0"/><anchor name="full" at="30 4"/>)"));
+    bakeCleanly();
+
+    // The picture is placed by its centre, which is 10 units left of its drawing's origin.
+    Textures textures(assets(), log);
+    const FigureAnchors trough = readPictureAnchors(textures, "graphics/trough.png");
+    EXPECT_EQ(trough.point(anchor::empty), (Vector2D{-20, 0}));
+    EXPECT_EQ(trough.point(anchor::full), (Vector2D{40, 4}));
+    EXPECT_THAT([&] { trough.point(anchor::rest); },
+                ThrowsMessage<SetupError>(HasSubstr("the drawing graphics/trough.png has no anchor \"rest\"")));
 }
 
 TEST_F(MeasuresTest, APictureShowsAtItsDrawingsSizeWhateverItsPixels)

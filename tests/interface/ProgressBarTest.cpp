@@ -1,6 +1,7 @@
 #include "interface/ProgressBar.h"
 
 #include "support/KitTest.h"
+#include "utils/FigureAnchors.h"
 
 namespace vb::test {
 namespace {
@@ -49,7 +50,13 @@ TEST_F(ProgressBarTest, WithoutAMachineItWaitsThenFillsAndStays)
     bar.startProgress();
     frames(200);
     EXPECT_TRUE(showsText("4"));
-    EXPECT_FLOAT_EQ(findImage("progressBar_slider_xp.png")->x, -107 + 87 * 0.25F);
+    // The slider's edge has gone a quarter of the way along the trough, as their drawings mark them.
+    Textures& textures = kit.platform.display.textures;
+    const FigureAnchors trough = readPictureAnchors(textures, "graphics/shareds/progressBar_maskbig.png");
+    const float empty = trough.point(anchor::empty).x;
+    const float edge = readPictureAnchors(textures, "graphics/shareds/progressBar_slider_xp.png").point(anchor::edge).x;
+    EXPECT_FLOAT_EQ(findImage("progressBar_slider_xp.png")->x + edge,
+                    empty + (trough.point(anchor::full).x - empty) * 0.25F);
     EXPECT_EQ(timesPlayed("pbar_levelup"), 1);
     EXPECT_EQ(timesPlayed("pbar_stop"), 1);
     EXPECT_EQ(loopsPlaying(), 0);

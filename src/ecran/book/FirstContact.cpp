@@ -1,5 +1,6 @@
 #include "ecran/book/FirstContact.h"
 
+#include "utils/FigureAnchors.h"
 #include "utils/GameFonts.h"
 
 namespace vb {
@@ -8,7 +9,6 @@ namespace {
 constexpr float kScale = 0.98F;
 constexpr Vector2D kPlace{4, -5};
 
-constexpr Vector2D kBackgroundPlace{450, 420};
 constexpr Vector2D kPicturePlace{196, 338};
 constexpr Vector2D kAdvertPlace{196, 562};
 constexpr Vector2D kUpArrowPlace{578, 192};
@@ -35,7 +35,7 @@ FirstContact::FirstContact(Kit& kit, const ScalingInfo& scalingInfo) : BookPage(
 {
     setScale(kScale);
     setPosition(kPlace + scalingInfo.halfGap() * kScale);
-    addPictureAt(picture("background.png"), kBackgroundPlace);
+    addPictureInPlace(*this, picture("background.png"));
     for (std::size_t i = 0; i < m_accounts.size(); ++i)
         m_accounts[i].picture = &addPictureAt(picture(fmt::format("auto{}.png", i + 1)), kPicturePlace);
     addPictureAt(picture("ad.png"), kAdvertPlace);

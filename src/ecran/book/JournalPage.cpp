@@ -2,6 +2,7 @@
 
 #include "ecran/book/BookPage.h"
 #include "utils/CenteredTextbox.h"
+#include "utils/FigureAnchors.h"
 
 namespace vb {
 namespace {
@@ -15,22 +16,20 @@ enum class Form {
 
 struct Page {
     Form form;
-    std::optional<Vector2D> picturePlace; ///< Nothing for a page without a picture.
+    bool hasPicture = false; ///< Drawn in the page's units, where it shows.
 };
-
-constexpr Vector2D kReportPlace{135, 203};
 
 constexpr std::array<Page, JournalPage::kCount> kPages{{
     {Form::Entry},
-    {Form::Entry, Vector2D{300, 420}},
-    {Form::Entry, Vector2D{300, 400}},
-    {Form::Entry, Vector2D{300, 395}},
-    {Form::Entry, Vector2D{300, 380}},
-    {Form::Entry, Vector2D{300, 410}},
-    {Form::Entry, Vector2D{300, 420}},
-    {Form::Report, kReportPlace},
-    {Form::Report, kReportPlace},
-    {Form::LongReport, kReportPlace},
+    {Form::Entry, true},
+    {Form::Entry, true},
+    {Form::Entry, true},
+    {Form::Entry, true},
+    {Form::Entry, true},
+    {Form::Entry, true},
+    {Form::Report, true},
+    {Form::Report, true},
+    {Form::LongReport, true},
     {Form::Farewell},
 }};
 
@@ -94,10 +93,9 @@ JournalPage::JournalPage(Core& core, const ScalingInfo& scalingInfo, int pageNum
     : Group(core.platform.display), m_core(core), m_scalingInfo(scalingInfo), m_pageNumber(pageNumber)
 {
     const Page& page = kPages.at(pageNumber - 1);
-    if (page.picturePlace)
-        addPictureAt(
-            journalPicture(fmt::format("{}{}.png", page.form == Form::Entry ? "bg_" : "fondjournal", pageNumber)),
-            *page.picturePlace);
+    if (page.hasPicture)
+        addPictureInPlace(*this, journalPicture(fmt::format(
+                                     "{}{}.png", page.form == Form::Entry ? "bg_" : "fondjournal", pageNumber)));
 
     if (page.form == Form::Entry)
         writeEntry();

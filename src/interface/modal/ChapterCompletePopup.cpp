@@ -1,14 +1,13 @@
 #include "interface/modal/ChapterCompletePopup.h"
 
 #include "interface/Kit.h"
+#include "utils/FigureAnchors.h"
 
 namespace vb {
 namespace {
 
 constexpr Vector2D kLandBehind{260, 410};
 constexpr Vector2D kLandAhead{760, 410};
-constexpr Placed kTravellers{"specific/VB.png", {510, 410}};
-constexpr Placed kFinale{"specific/popupBG_chapterEnd_5_alt.png", {500, 630}};
 constexpr TextColumn kText{{325, 340}, 400};
 
 } // namespace
@@ -20,7 +19,7 @@ ChapterCompletePopup::ChapterCompletePopup(Kit& kit, const ScalingInfo& scaling_
         addJourney(chapter);
         kit.services.gameCenter.unlockAchievement(fmt::format("complete_chapter{}", chapter));
     } else {
-        addPicture(kFinale);
+        addPanel("specific/popupBG_chapterEnd_5_alt.png");
     }
     write(kit.core.i18n.getString(fmt::format("chapter_{}_complete", chapter)), kText, prose());
     addCloseButton();
@@ -30,10 +29,11 @@ void ChapterCompletePopup::addJourney(int chapter)
 {
     addPanel();
     Group& lands = sheet().addGroup();
-    lands.setMask(pathOf("specific/mask.png"), kPanel.at);
+    const std::string mask = pathOf("specific/mask.png");
+    lands.setMask(mask, placeInPlace(kit().platform.display.textures, mask));
     addPicture(lands, {fmt::format("specific/chap{}.jpg", chapter), kLandBehind});
     addPicture(lands, {fmt::format("specific/chap{}.jpg", chapter + 1), kLandAhead});
-    addPicture(kTravellers);
+    addPictureInPlace("specific/VB.png");
 }
 
 } // namespace vb

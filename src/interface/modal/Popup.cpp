@@ -1,6 +1,7 @@
 #include "interface/modal/Popup.h"
 
 #include "interface/Kit.h"
+#include "utils/FigureAnchors.h"
 
 namespace vb {
 namespace {
@@ -10,7 +11,6 @@ constexpr Vector2D kHeaderPlace{510, 191};
 constexpr Placed kClose{"btnClose.png", {842, 215}};
 constexpr Placed kCancel{"p1_btncancel.png", {428, 555}};
 constexpr Placed kConfirm{"p1_btnconfirm.png", {615, 574}};
-constexpr Vector2D kMarginPlace{510, 410};
 constexpr float kLeading = 4;
 constexpr float kEnlargement = 1.2F;
 
@@ -69,9 +69,14 @@ Image& Popup::addPicture(Group& parent, const Placed& picture)
     return parent.addPictureAt(pathOf(picture.name), picture.at);
 }
 
+Image& Popup::addPictureInPlace(Group& parent, std::string_view name)
+{
+    return vb::addPictureInPlace(parent, pathOf(name));
+}
+
 Image& Popup::addMargin(std::string_view name)
 {
-    return addPicture({fmt::format("margin/{}.png", name), kMarginPlace});
+    return addPictureInPlace(fmt::format("margin/{}.png", name));
 }
 
 void Popup::addHeader(std::string_view name)

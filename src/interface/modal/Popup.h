@@ -33,7 +33,7 @@ protected:
     };
 
     static constexpr Color kInk{91, 65, 30};
-    static constexpr Placed kPanel{"popupBG.png", {500, 410}};
+    static constexpr std::string_view kPanel = "popupBG.png";
 
     Popup(Kit& kit, const ScalingInfo& scaling_info, Hold hold);
 
@@ -51,7 +51,10 @@ protected:
     static std::string pathOf(std::string_view name);
     static Image& addPicture(Group& parent, const Placed& picture);
     Image& addPicture(const Placed& picture) { return addPicture(m_sheet, picture); }
-    void addPanel(std::string_view name = kPanel.name) { addPicture({name, kPanel.at}); }
+    /// A picture drawn in the units of the sheet, as panels and margins are.
+    static Image& addPictureInPlace(Group& parent, std::string_view name);
+    Image& addPictureInPlace(std::string_view name) { return addPictureInPlace(m_sheet, name); }
+    void addPanel(std::string_view name = kPanel) { addPictureInPlace(name); }
     /// The picture that frames the words on a plain panel.
     Image& addMargin(std::string_view name);
     /// Nothing for an empty name.

@@ -58,7 +58,7 @@ void TutoPopup::showPage(int page)
     const std::string name = fmt::format("{}_{}", layout.name, m_currentPage);
     const TextColumn column{{layout.textX, m_textY[m_currentPage - 1]}, layout.textWidth};
     m_pageGroup.removeChildren();
-    addPicture(m_pageGroup, {fmt::format("tuto/{}.png", name), kPanel.at});
+    addPictureInPlace(m_pageGroup, fmt::format("tuto/{}.png", name));
     write(m_pageGroup, kit().core.i18n.getString("tuto_" + name), column, prose());
 }
 

@@ -17,7 +17,7 @@ VRBPopup::VRBPopup(Kit& kit, const ScalingInfo& scaling_info, const std::string&
 {
     const I18N& i18n = kit.core.i18n;
     const bool isBoss = key.starts_with("boss");
-    addPicture({"popupBG_VRB.png", kPanel.at});
+    addPanel("popupBG_VRB.png");
     if (isBoss) {
         TextboxOptions heading = prose(kAlertSize);
         heading.centerY = false;

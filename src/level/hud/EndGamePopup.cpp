@@ -8,8 +8,7 @@
 namespace vb {
 namespace {
 
-constexpr std::array<Placed, 3> kPaper{{
-    {"popupBG_endlevel.png", {500, 410}},
+constexpr std::array<Placed, 2> kLaurels{{
     {"p1_ligneleft.png", {668, 450}},
     {"p1_lignedroite.png", {822, 450}},
 }};
@@ -45,7 +44,8 @@ EndGamePopup::EndGamePopup(Kit& kit, const ScalingInfo& scaling_info, Reward rew
       m_synapseCount(*this, kit.core.scheduler,
                      [this](int count) { m_synapseText->setText(fmt::format("+{}", count)); })
 {
-    for (const Placed& picture : kPaper)
+    addPanel("popupBG_endlevel.png");
+    for (const Placed& picture : kLaurels)
         addPicture(picture);
     addBlocks();
     // Over the creatures, whose cheering jumps reach it: the count stays readable.

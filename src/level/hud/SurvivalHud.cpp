@@ -1,6 +1,7 @@
 #include "level/hud/SurvivalHud.h"
 
 #include "interface/Kit.h"
+#include "utils/FigureAnchors.h"
 
 #include <utility>
 
@@ -22,11 +23,8 @@ constexpr Placed kBarBackground{"survieBar_bg.png"};
 constexpr Placed kNumberBacking{"survieBar_numberbg.png", {-58, 0}};
 constexpr TextStyle kNumberStyle{kAcmeVB, 38, kWhite};
 constexpr Vector2D kPlatePlace{-150, -5};
-constexpr Size kFillSize{148, 32};
 constexpr float kTroughAlpha = 0.1F;
 constexpr Color kGreen{130, 193, 5};
-constexpr float kEmptyFillX = -179 + kFillSize.width / 2;
-constexpr float kFillTravel = 100;
 
 std::string pathOf(std::string_view name)
 {
@@ -56,17 +54,23 @@ DisplayObject& SurvivalHud::buildSurvieBar(CreatureId linked)
     Group& bar = addGroup({kBarX, bottomRowY()});
     addPicture(bar, kBarBackground);
     Group& trough = bar.addGroup();
-    trough.setMask(pathOf("survieBar_mask.png"));
-    trough.addRectangle(Bounds::centred(kFillSize), kWhite, kTroughAlpha);
+    const std::string mask = pathOf("survieBar_mask.png");
+    trough.setMask(mask);
+    trough.addRectangle(trough.maskArea(), kWhite, kTroughAlpha);
     addPicture(bar, kNumberBacking);
     bar.addText(std::to_string(m_nbrItem), kNumberStyle, kNumberBacking.at);
     addPicture(bar, {fmt::format("plate_{}.png", keysOf(linked).name), kPlatePlace});
-    return trough.addRectangle(Bounds::centred(kFillSize), kGreen);
+    // The fill spans the mask, and its right edge is what shows.
+    const FigureAnchors ends = readPictureAnchors(kit().platform.display.textures, mask);
+    const float halfFill = trough.maskArea().size().width / 2;
+    m_emptyFillX = ends.point(anchor::empty).x - halfFill;
+    m_fillTravel = ends.point(anchor::full).x - ends.point(anchor::empty).x;
+    return trough.addRectangle(trough.maskArea(), kGreen);
 }
 
 void SurvivalHud::updateBar(int itemsEaten)
 {
-    m_fill.x = kEmptyFillX + kFillTravel * static_cast<float>(itemsEaten) / static_cast<float>(m_nbrItem);
+    m_fill.x = m_emptyFillX + m_fillTravel * static_cast<float>(itemsEaten) / static_cast<float>(m_nbrItem);
 }
 
 void SurvivalHud::updateTextChrono(int seconds)

@@ -21,6 +21,8 @@ private:
     void shake(int swingsLeft);
 
     int m_nbrItem;
+    float m_emptyFillX = 0; ///< Where the fill stands with nothing eaten, and how far it goes when all is.
+    float m_fillTravel = 0;
     DisplayObject& m_fill;
     Group& m_clockGroup;
     Text& m_clockText;

@@ -20,6 +20,7 @@ public:
 private:
     std::deque<DisplayObject*> m_tiles; ///< From left to right.
     float m_pitch = 0;                  ///< From one tile to the next, as wide as their pictures, less an overlap.
+    float m_firstTileX = 0;             ///< Where the first tile's centre starts.
 };
 
 } // namespace vb::poursuite

@@ -4,7 +4,9 @@
 #include "platform/display/Style.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -60,6 +62,8 @@ struct Texture : std::enable_shared_from_this<Texture> {
     Source source;
     Size size;  ///< In pixels.
     Size shown; ///< The size at which it shows unless told otherwise: its drawing's where the file says so.
+    /// The points that its drawing names for code to place things against, in shown units from its centre.
+    std::map<std::string, Vector2D, std::less<>> anchors;
     std::uint32_t stamp = 0; ///< New for each texture and at each change of its pixels.
 };
 

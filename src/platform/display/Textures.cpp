@@ -21,24 +21,42 @@ std::uint32_t readBigEndian(std::istream& file, int bytes)
     return value;
 }
 
-struct PictureSize {
+/// What a picture's file says of it before its pixels.
+struct PictureFacts {
     Size pixels;
-    Size shown;
+    std::optional<Size> shown;
+    std::map<std::string, Vector2D, std::less<>> anchors;
 };
 
-/// "Size", a zero and two numbers: the size in drawing units that the baker writes before the pixels.
-std::optional<Size> parseShownSize(std::string_view text)
+/// Two numbers parted by a space, which end the text.
+std::optional<Vector2D> parsePair(std::string_view text)
 {
-    constexpr std::string_view kKeyword{"Size\0", 5};
-    if (!text.starts_with(kKeyword))
-        return std::nullopt;
-    Size size;
+    Vector2D pair;
     const char* const end = text.data() + text.size();
-    const auto width = std::from_chars(text.data() + kKeyword.size(), end, size.width);
-    if (width.ec != std::errc() || width.ptr == end ||
-        std::from_chars(width.ptr + 1, end, size.height).ec != std::errc())
+    const auto first = std::from_chars(text.data(), end, pair.x);
+    if (first.ec != std::errc() || first.ptr == end || *first.ptr != ' ')
         return std::nullopt;
-    return size;
+    const auto second = std::from_chars(first.ptr + 1, end, pair.y);
+    if (second.ec != std::errc() || second.ptr != end)
+        return std::nullopt;
+    return pair;
+}
+
+/// The baker writes, before the pixels, "Size", a zero and the size in drawing units, and for each anchor "Anchor", a
+/// zero, its name, a space and its two numbers. Other texts are left alone.
+void noteText(std::string_view text, PictureFacts& facts)
+{
+    constexpr std::string_view kSize{"Size\0", 5};
+    constexpr std::string_view kAnchor{"Anchor\0", 7};
+    if (text.starts_with(kSize)) {
+        if (const auto size = parsePair(text.substr(kSize.size())))
+            facts.shown = Size{size->x, size->y};
+    } else if (text.starts_with(kAnchor)) {
+        text.remove_prefix(kAnchor.size());
+        const auto space = text.find(' ');
+        if (const auto point = space == text.npos ? std::nullopt : parsePair(text.substr(space + 1)))
+            facts.anchors[std::string(text.substr(0, space))] = *point;
+    }
 }
 
 constexpr std::uint32_t kLongestText = 64;
@@ -52,8 +70,8 @@ std::optional<std::string> readText(std::istream& file, std::uint32_t length)
     return text;
 }
 
-/// From a text chunk before the pixels.
-std::optional<Size> readPngShownSize(std::istream& file)
+/// From the text chunks before the pixels.
+void readPngTexts(std::istream& file, PictureFacts& facts)
 {
     while (file) {
         const auto length = readBigEndian(file, 4);
@@ -62,33 +80,33 @@ std::optional<Size> readPngShownSize(std::istream& file)
         if (type == "IDAT" || type == "IEND")
             break;
         const auto text = type == "tEXt" ? readText(file, length) : std::nullopt;
-        if (const auto size = text ? parseShownSize(*text) : std::nullopt)
-            return size;
+        if (text)
+            noteText(*text, facts);
         file.ignore(text ? 4 : length + 4);
     }
-    return std::nullopt;
 }
 
-std::optional<PictureSize> readPngSize(std::istream& file)
+std::optional<PictureFacts> readPngFacts(std::istream& file)
 {
     constexpr int kWidthOffset = 16;
     constexpr int kRestOfHeader = 9;
     file.seekg(kWidthOffset);
     const auto width = static_cast<float>(readBigEndian(file, 4));
-    const Size pixels{width, static_cast<float>(readBigEndian(file, 4))};
+    PictureFacts facts{.pixels = {width, static_cast<float>(readBigEndian(file, 4))}};
     if (!file)
         return std::nullopt;
     file.ignore(kRestOfHeader);
-    return PictureSize{pixels, readPngShownSize(file).value_or(pixels)};
+    readPngTexts(file, facts);
+    return facts;
 }
 
-/// With the size of a comment before the frame.
-std::optional<PictureSize> readJpegSize(std::istream& file)
+/// With the texts of the comments before the frame.
+std::optional<PictureFacts> readJpegFacts(std::istream& file)
 {
     constexpr std::uint32_t kBaselineFrame = 0xffc0;
     constexpr std::uint32_t kProgressiveFrame = 0xffc2;
     constexpr std::uint32_t kComment = 0xfffe;
-    std::optional<Size> shown;
+    PictureFacts facts;
     while (file) {
         const auto marker = readBigEndian(file, 2);
         const auto length = std::max(readBigEndian(file, 2), 2U) - 2;
@@ -96,20 +114,20 @@ std::optional<PictureSize> readJpegSize(std::istream& file)
             break;
         const auto text = marker == kComment ? readText(file, length) : std::nullopt;
         if (text)
-            shown = parseShownSize(*text);
+            noteText(*text, facts);
         else
             file.ignore(length);
     }
     file.ignore(1); // Bits to a sample.
     const auto height = static_cast<float>(readBigEndian(file, 2));
-    const Size pixels{static_cast<float>(readBigEndian(file, 2)), height};
+    facts.pixels = {static_cast<float>(readBigEndian(file, 2)), height};
     if (!file)
         return std::nullopt;
-    return PictureSize{pixels, shown.value_or(pixels)};
+    return facts;
 }
 
 /// Reads only the header: laying a screen out must not cost the decoding of its pictures.
-std::optional<PictureSize> readPictureSize(const std::filesystem::path& path)
+std::optional<PictureFacts> readPictureFacts(const std::filesystem::path& path)
 {
     constexpr std::uint32_t kPng = 0x8950;
     constexpr std::uint32_t kJpeg = 0xffd8;
@@ -117,7 +135,7 @@ std::optional<PictureSize> readPictureSize(const std::filesystem::path& path)
     const auto signature = readBigEndian(file, 2);
     if (signature != kPng && signature != kJpeg)
         return std::nullopt;
-    return signature == kPng ? readPngSize(file) : readJpegSize(file);
+    return signature == kPng ? readPngFacts(file) : readJpegFacts(file);
 }
 
 } // namespace
@@ -133,7 +151,7 @@ std::shared_ptr<const Texture> Textures::load(const std::string& path)
     if (auto texture = shared.lock())
         return texture;
 
-    const auto size = readPictureSize(m_resources / path);
+    auto size = readPictureFacts(m_resources / path);
     if (!size) {
         m_log.print("ERROR : cannot load " + path);
         m_log.missing(AssetKind::Picture, path);
@@ -146,7 +164,8 @@ std::shared_ptr<const Texture> Textures::load(const std::string& path)
         return nullptr;
     }
     auto texture = make(m_resources / path, size->pixels);
-    texture->shown = size->shown;
+    texture->shown = size->shown.value_or(size->pixels);
+    texture->anchors = std::move(size->anchors);
     shared = texture;
     return texture;
 }

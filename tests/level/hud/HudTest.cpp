@@ -82,6 +82,33 @@ TEST_F(HudTest, TheClockRingsOnceAndComesToRest)
     EXPECT_EQ(clock.rotation, 0);
 }
 
+TEST_F(HudTest, TheItemBarFillsInEvenStepsToTheEndOfItsTrough)
+{
+    // The rightmost column of the green fill, as the screen shows it; none while nothing is eaten.
+    const auto fillEnd = [&] {
+        const Screenshot shot = screenshot();
+        const Bounds bar = findImage("survieBar_bg.png")->contentBounds();
+        const int row = static_cast<int>(bar.centre().y) - 3; // Above the rounding at the bottom of the mask.
+        int end = -1;
+        for (int x = static_cast<int>(bar.xMin); x < static_cast<int>(bar.xMax); ++x)
+            if (const Color pixel = shot.at(x, row); pixel.g > 150 && pixel.r < 170 && pixel.b < 60)
+                end = x;
+        return end;
+    };
+    const Bounds bar = findImage("survieBar_bg.png")->contentBounds();
+    std::vector<int> ends;
+    for (int eaten = 0; eaten <= 4; ++eaten) {
+        hud.updateBar(eaten);
+        frame();
+        ends.push_back(fillEnd());
+    }
+    EXPECT_EQ(ends[0], -1);
+    for (int eaten = 2; eaten <= 4; ++eaten)
+        EXPECT_NEAR(ends[eaten] - ends[eaten - 1], ends[2] - ends[1], 1) << eaten << " eaten";
+    EXPECT_GT(ends[2] - ends[1], 0.12F * bar.size().width) << "each helping shows";
+    EXPECT_GT(ends[4], bar.xMax - 0.15F * bar.size().width) << "all eaten fills the trough to its end";
+}
+
 TEST_F(HudTest, ThePauseMenuHoldsPlayAndItsMusicUntilItIsResumed)
 {
     const int& pauses = count(events.onPauseEvent);

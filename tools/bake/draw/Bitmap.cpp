@@ -29,13 +29,13 @@ void appendBigEndian(std::string& bytes, uint32_t value)
 
 enum class Format { Png, Jpeg };
 
-/// A text chunk of a PNG, or a comment of a JPEG, that says the size of the picture where the game reads it: before
-/// the pixels, so that reading the size never reaches them.
-void insertShownSize(std::string& file, std::string_view shownSize, Format format = Format::Png)
+/// A text chunk of a PNG, or a comment of a JPEG, where the game reads it: before the pixels, so that reading what it
+/// says never reaches them.
+void insertText(std::string& file, const std::pair<std::string, std::string>& keywordAndText, Format format)
 {
-    std::string text = "Size";
+    std::string text = keywordAndText.first;
     text.push_back('\0');
-    text += shownSize;
+    text += keywordAndText.second;
     std::string block;
     if (format == Format::Jpeg) {
         constexpr size_t kAfterStart = 2;
@@ -100,7 +100,7 @@ Box Bitmap::ink() const
     return bottom == 0 ? Box() : Box{left, top, right - left, bottom - top};
 }
 
-std::string Bitmap::png(std::string_view shownSize) const
+std::string Bitmap::png(const Texts& texts) const
 {
     std::vector<uint8_t> rgba;
     rgba.reserve(m_pixels.size() * 4);
@@ -120,12 +120,12 @@ std::string Bitmap::png(std::string_view shownSize) const
     if (!png_image_write_to_memory(&header, bytes.data(), &size, 0, rgba.data(), 0, nullptr))
         throw std::runtime_error(header.message);
     bytes.resize(size);
-    if (!shownSize.empty())
-        insertShownSize(bytes, shownSize);
+    for (const auto& text : texts)
+        insertText(bytes, text, Format::Png);
     return bytes;
 }
 
-std::string Bitmap::jpeg(std::string_view shownSize) const
+std::string Bitmap::jpeg(const Texts& texts) const
 {
     std::vector<uint8_t> rgb;
     rgb.reserve(m_pixels.size() * 3);
@@ -138,8 +138,8 @@ std::string Bitmap::jpeg(std::string_view shownSize) const
     };
     if (!stbi_write_jpg_to_func(append, &bytes, m_width, m_height, 3, rgb.data(), kJpegQuality))
         throw std::runtime_error("cannot encode a JPEG");
-    if (!shownSize.empty())
-        insertShownSize(bytes, shownSize, Format::Jpeg);
+    for (const auto& text : texts)
+        insertText(bytes, text, Format::Jpeg);
     return bytes;
 }
 

@@ -3,6 +3,9 @@
 #include "bake/Job.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace vb::bake {
 
@@ -41,11 +44,14 @@ public:
     /// The smallest box around everything that is not fully transparent.
     Box ink() const;
 
+    /// What a file says of its picture before the pixels, where the game reads it: keywords and their texts, such as
+    /// "Size" and the size in drawing units at which the picture shows.
+    using Texts = std::vector<std::pair<std::string, std::string>>;
+
     /// With straight alpha.
-    /// With `shownSize`, the file also says at what size, in drawing units, its picture shows.
-    std::string png(std::string_view shownSize = {}) const;
+    std::string png(const Texts& texts = {}) const;
     /// Over white.
-    std::string jpeg(std::string_view shownSize = {}) const;
+    std::string jpeg(const Texts& texts = {}) const;
 
 private:
     int m_width;

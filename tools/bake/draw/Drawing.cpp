@@ -28,6 +28,7 @@ struct Context {
     const Element* caller = nullptr; ///< The <place> whose children fill a <slot/>.
     const Context* callerContext = nullptr;
     Sheet* sheet = nullptr;
+    std::vector<Anchor>* anchors = nullptr; ///< Those of the sheet or the picture that an <anchor> stands in.
     double sheetScale = 1;
     bool isIncluded = false;
     int depth = 0;
@@ -217,8 +218,13 @@ private:
 
     void picture(const Element& source, Context& context, Elements&)
     {
-        if (!context.isIncluded && m_detail == Detail::Full)
-            m_drawing.pictures.push_back(filled(source, withNewUid(context)));
+        if (context.isIncluded || m_detail != Detail::Full)
+            return;
+        DrawnPicture& picture = m_drawing.pictures.emplace_back();
+        Context inner = withNewUid(context);
+        inner.anchors = &picture.anchors;
+        picture.art = filled(source, inner);
+        checkAnchors(picture.anchors, picture.art.get("figure", ""), source.place, "picture");
     }
 
     void sheet(const Element& source, Context& context, Elements&)
@@ -232,42 +238,45 @@ private:
             throw BakeError(source.place, "the density is at least 1");
         Context inner = context;
         inner.sheet = &sheet;
+        inner.anchors = &sheet.anchors;
         inner.sheetScale = header.number("scale", 1);
         expandChildren(source, inner, sheet.definitions);
-        checkAnchors(sheet, header.get("figure", ""));
+        checkAnchors(sheet.anchors, header.get("figure", ""), sheet.place, "sheet");
         m_drawing.sheets.push_back(std::move(sheet));
     }
 
     void anchor(const Element& source, Context& context, Elements&)
     {
-        if (!context.sheet)
-            throw BakeError(source.place, "an <anchor> belongs directly in a <sheet>");
+        if (!context.anchors)
+            throw BakeError(source.place, "an <anchor> belongs directly in a <sheet> or a <picture>");
         const Element header = head(source, context.scope);
         header.allowOnly("name at size");
         const std::string& name = header.require("name");
         const char* const form = std::ranges::count(anchor::kSizes, name) ? "size" : "at";
         const auto pair = header.numbers(form, 2);
-        std::vector<Anchor>& anchors = context.sheet->anchors;
+        std::vector<Anchor>& anchors = *context.anchors;
         if (std::ranges::count(anchors, name, &Anchor::name))
-            throw BakeError(source.place, fmt::format("the sheet already has an anchor \"{}\"", name));
+            throw BakeError(source.place, fmt::format("the drawing already has an anchor \"{}\"", name));
         anchors.push_back({name, pair[0], pair[1], source.place});
     }
 
-    /// A kind reads the anchors that its figure needs, and only those.
-    static void checkAnchors(const Sheet& sheet, const std::string& figureName)
+    /// Code reads the anchors that a sheet's or a picture's figure needs, and only those.
+    static void checkAnchors(const std::vector<Anchor>& anchors, const std::string& figureName, const Place& place,
+                             std::string_view holder)
     {
         if (figureName.empty()) {
-            if (!sheet.anchors.empty())
-                throw BakeError(sheet.anchors.front().place, "only the sheet of a figure has anchors: say which");
+            if (!anchors.empty())
+                throw BakeError(anchors.front().place,
+                                fmt::format("only the {} of a figure has anchors: say which", holder));
             return;
         }
         const anchor::Figure* figure = anchor::findFigure(figureName);
         if (!figure)
-            throw BakeError(sheet.place, fmt::format("no figure is called \"{}\"", figureName));
+            throw BakeError(place, fmt::format("no figure is called \"{}\"", figureName));
         for (const std::string_view needed : figure->needed)
-            if (!std::ranges::count(sheet.anchors, needed, &Anchor::name))
-                throw BakeError(sheet.place, fmt::format("the {} lacks the anchor \"{}\"", figureName, needed));
-        for (const Anchor& given : sheet.anchors)
+            if (!std::ranges::count(anchors, needed, &Anchor::name))
+                throw BakeError(place, fmt::format("the {} lacks the anchor \"{}\"", figureName, needed));
+        for (const Anchor& given : anchors)
             if (!std::ranges::count(figure->needed, given.name))
                 throw BakeError(given.place,
                                 fmt::format("nothing reads an anchor \"{}\" of a {}", given.name, figureName));
@@ -294,6 +303,7 @@ private:
     void addFrame(const Element& source, Context context, const std::string& suffix)
     {
         Sheet& sheet = *std::exchange(context.sheet, nullptr);
+        context.anchors = nullptr;
         const Element header = head(source, context.scope);
         const std::string id = header.require("id") + suffix;
         if (std::ranges::count(sheet.frames, id, &Frame::id))

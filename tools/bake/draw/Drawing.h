@@ -15,7 +15,7 @@ struct Frame {
 };
 
 /// A point, or the size of the figure, that code places things against. In the figure's units as its clips show it,
-/// so the sheet's scale does not apply.
+/// so the sheet's scale does not apply; in a picture's, as its drawing gives them.
 struct Anchor {
     std::string name;
     double x = 0;
@@ -32,11 +32,17 @@ struct Sheet {
     std::vector<Element> definitions; ///< Those of this sheet alone.
 };
 
+/// A picture drawn on its own, with the points that code places things against it.
+struct DrawnPicture {
+    Element art;
+    std::vector<Anchor> anchors;
+};
+
 /// A source drawing with its includes, templates, repeats and expressions worked out. Figures and sprites are still
 /// references.
 struct Drawing {
     std::vector<Element> definitions; ///< Styles, and whatever else stands outside the pictures and sheets.
-    std::vector<Element> pictures;
+    std::vector<DrawnPicture> pictures;
     std::vector<Sheet> sheets;
 };
 

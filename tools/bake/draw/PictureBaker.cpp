@@ -79,8 +79,8 @@ struct Plan {
     View view;
     int width = 0;
     int height = 0;
-    std::string size; ///< In drawing units, as the game shows the picture unless told otherwise.
-    std::string svg;  ///< With a placeholder for each still.
+    Bitmap::Texts texts; ///< Its size in drawing units, as the game shows it unless told otherwise, and its anchors.
+    std::string svg;     ///< With a placeholder for each still.
     std::vector<Still> stills;
 };
 
@@ -238,9 +238,18 @@ private:
     std::vector<const Element*> m_holders;
 };
 
-Plan planFor(const Element& picture, Composer& composer)
+/// In the units that the picture shows in, from its centre, where the game places it.
+std::string anchorText(const Anchor& anchor, const View& view, double width, double height)
 {
-    picture.allowOnly("name size scale origin view blank");
+    const double x = (anchor.x - view.x - view.width / 2) * width / view.width;
+    const double y = (anchor.y - view.y - view.height / 2) * height / view.height;
+    return fmt::format("{} {} {}", anchor.name, x, y);
+}
+
+Plan planFor(const DrawnPicture& drawn, Composer& composer)
+{
+    const Element& picture = drawn.art;
+    picture.allowOnly("name size scale origin view blank figure");
     Plan plan{.picture = &picture, .name = picture.require("name")};
     if (!plan.name.ends_with(".png") && !plan.name.ends_with(".jpg"))
         throw BakeError(picture.place, fmt::format("\"{}\" should end in .png or .jpg", plan.name));
@@ -248,7 +257,9 @@ Plan planFor(const Element& picture, Composer& composer)
     plan.view = viewOf(picture, size[0], size[1]);
     plan.width = pixelsFor(size[0], picture);
     plan.height = pixelsFor(size[1], picture);
-    plan.size = fmt::format("{} {}", size[0], size[1]);
+    plan.texts.emplace_back("Size", fmt::format("{} {}", size[0], size[1]));
+    for (const Anchor& anchor : drawn.anchors)
+        plan.texts.emplace_back("Anchor", anchorText(anchor, plan.view, size[0], size[1]));
 
     Element art{.name = "g", .children = picture.children};
     takeBackdrop(art);
@@ -280,7 +291,10 @@ Output render(const Plan& plan, const Sources& sources, const Easels& easels)
 {
     const View& view = plan.view;
     Output output{.path = "graphics/" + plan.name};
-    output.recipe = std::hash<std::string>()(fmt::format("{} {} {} {} {} {} {}\n{}", plan.width, plan.height, plan.size,
+    std::string texts;
+    for (const auto& [keyword, text] : plan.texts)
+        texts += fmt::format("{}:{};", keyword, text);
+    output.recipe = std::hash<std::string>()(fmt::format("{} {} {} {} {} {} {}\n{}", plan.width, plan.height, texts,
                                                          view.x, view.y, view.width, view.height, plan.svg));
     for (const Still& still : plan.stills)
         output.stills.push_back(still.key);
@@ -293,7 +307,7 @@ Output render(const Plan& plan, const Sources& sources, const Easels& easels)
     image.draw(withStills(plan.svg, plan, sources, easels), view, plan.picture->place, easels);
     if (image.ink().isEmpty() && plan.picture->get("blank", "false") != "true")
         throw BakeError(plan.picture->place, fmt::format("\"{}\" renders empty", plan.name));
-    output.bytes = plan.name.ends_with(".png") ? image.png(plan.size) : image.jpeg(plan.size);
+    output.bytes = plan.name.ends_with(".png") ? image.png(plan.texts) : image.jpeg(plan.texts);
     return output;
 }
 
@@ -303,7 +317,7 @@ std::vector<Output> bakePictures(const Drawing& drawing, Library& library, const
 {
     Composer composer(library, drawing);
     std::vector<Plan> plans;
-    for (const Element& picture : drawing.pictures)
+    for (const DrawnPicture& picture : drawing.pictures)
         plans.push_back(planFor(picture, composer));
 
     std::vector<Output> outputs(plans.size());
