@@ -23,6 +23,11 @@ void Machine::enableControls()
         m_touchListener = m_sprite.touch.bind(*this, [this](const TouchEvent& event) { return touch(event); });
 }
 
+Bounds Machine::drawnFigure() const
+{
+    return (m_sprite.toParent() * m_animContainer.toParent() * m_anim.toParent())(m_anim.localBounds());
+}
+
 void Machine::remove()
 {
     m_field.machines.remove(*this);
