@@ -6,14 +6,11 @@
 
 namespace vb {
 
+/// The children drawn as one picture over an area of the group's own space.
 struct Group::Layer {
+    Bounds area;
     std::shared_ptr<Texture> texture;
     DrawList scratch;
-};
-
-struct Group::Mask {
-    Bounds area;
-    Layer layer;
 };
 
 Group::Group(Display& display) : DisplayObject(display) {}
@@ -108,7 +105,7 @@ void Group::setMask(const std::string& path, Vector2D at)
     if (!picture)
         return;
     const Bounds area = Transform::translation(at)(Bounds::centred(picture->shown));
-    m_mask = std::make_unique<Mask>(Mask{area, {display().textures.make(MaskedLayer{std::move(picture)}, {})}});
+    m_mask = std::make_unique<Layer>(Layer{area, display().textures.make(MaskedLayer{std::move(picture)}, {})});
 }
 
 Bounds Group::maskArea() const
@@ -128,11 +125,13 @@ Bounds Group::localBounds() const
 void Group::draw(DrawList& quads, const Transform& toPixels, float opacity)
 {
     if (m_mask) {
-        drawAsLayer(quads, toPixels, opacity, m_mask->area, m_mask->layer);
+        drawAsLayer(quads, toPixels, opacity, *m_mask);
     } else if (fadesAsOne && opacity < 1) {
+        // It grows to take in every pose, so that a moving figure does not need a new picture each frame.
         if (!m_flattened)
-            m_flattened = std::make_unique<Layer>(Layer{display().textures.make(MaskedLayer{}, {})});
-        drawAsLayer(quads, toPixels, opacity, localBounds(), *m_flattened);
+            m_flattened = std::make_unique<Layer>(Layer{{}, display().textures.make(MaskedLayer{}, {})});
+        m_flattened->area.include(localBounds());
+        drawAsLayer(quads, toPixels, opacity, *m_flattened);
     } else {
         drawChildren(quads, toPixels, opacity);
     }
@@ -146,8 +145,9 @@ void Group::drawChildren(DrawList& quads, const Transform& toPixels, float opaci
 }
 
 // The layer is drawn in the group's own space, so a group that only moves or fades keeps its cached picture.
-void Group::drawAsLayer(DrawList& quads, const Transform& toPixels, float opacity, const Bounds& area, Layer& layer)
+void Group::drawAsLayer(DrawList& quads, const Transform& toPixels, float opacity, Layer& layer)
 {
+    const Bounds& area = layer.area;
     const Size size = area.size();
     const Size pixels{std::round(size.width * toPixels.xAxis.length()),
                       std::round(size.height * toPixels.yAxis.length())};

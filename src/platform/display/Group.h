@@ -79,16 +79,14 @@ protected:
 private:
     friend class DisplayObject;
     struct Layer;
-    struct Mask;
 
     DisplayObject& adopt(std::unique_ptr<DisplayObject> child);
     std::unique_ptr<DisplayObject> release(DisplayObject& child);
     void drawChildren(std::vector<Quad>& quads, const Transform& toPixels, float opacity);
-    void drawAsLayer(std::vector<Quad>& quads, const Transform& toPixels, float opacity, const Bounds& area,
-                     Layer& layer);
+    void drawAsLayer(std::vector<Quad>& quads, const Transform& toPixels, float opacity, Layer& layer);
 
     std::vector<std::unique_ptr<DisplayObject>> m_children;
-    std::unique_ptr<Mask> m_mask;
+    std::unique_ptr<Layer> m_mask; ///< Cut to the alpha of its picture.
     std::unique_ptr<Layer> m_flattened;
 };
 
