@@ -41,6 +41,27 @@ TEST_F(Rendering, AMaskCutsItsGroupAndFollowsChanges)
     EXPECT_EQ(before.at(0).stamp, after.at(0).stamp) << "moving the group must not redraw its layer";
 }
 
+TEST_F(Rendering, AGroupThatFadesAsOneHidesItsOwnHiddenParts)
+{
+    stage.addRectangle(platform.display.contentBounds(), {255, 255, 255});
+    const auto drawHalfFaded = [&](bool asOne, float x) {
+        Group& figure = stage.addGroup({x, 100});
+        figure.addRectangle(Bounds::centred({60, 60}), {0, 0, 255});
+        figure.addRectangle(Bounds::from({0, -30}, {60, 60}), kRed);
+        figure.alpha = 0.5F;
+        figure.fadesAsOne = asOne;
+    };
+    drawHalfFaded(false, 100);
+    drawHalfFaded(true, 300);
+
+    const Screenshot shot = screenshot();
+    const Color redAlone = shot.at(350, 100);
+    EXPECT_NEAR(redAlone.g, 128, 1);
+    EXPECT_NE(shot.at(110, 100), redAlone) << "the blue should show through the red";
+    EXPECT_EQ(shot.at(310, 100), redAlone);
+    EXPECT_NE(shot.at(280, 100), redAlone) << "only the blue";
+}
+
 TEST_F(Rendering, MultiplyDarkensOnlyWhereThePictureIsOpaque)
 {
     writeHalfPicture("half.png", 40, 20);

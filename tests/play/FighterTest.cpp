@@ -143,6 +143,25 @@ TEST_F(FighterTest, ScrapPaysOnceWhenTouchedAndBlowsUpWhenLeft)
 }
 
 // Ooble's big blast is set off at Ooble: it hits its target and whoever else stands near Ooble, not near the target.
+// Down, it must be seen down before it leaves the field: it lies there blinking for two seconds.
+TEST_F(FightTest, ACreatureThatFallsShowsItsFallAndLiesBlinkingBeforeItIsGone)
+{
+    fight.recruitAll();
+    fight.openEmptyField();
+    VaskBimble& barka = fight.creature(kBarka);
+    barka.die();
+    EXPECT_TRUE(barka.isPlaying(barka.animList().lose));
+    ASSERT_TRUE(runUntil([&] { return barka.isPlaying(barka.animList().lose_loop); }));
+    const int lying = kit.core.scheduler.tick();
+    float dimmest = 1;
+    EXPECT_TRUE(runUntil([&] {
+        dimmest = std::min(dimmest, barka.sprite().alpha);
+        return !barka.sprite().isVisible;
+    }));
+    EXPECT_NEAR(kit.core.scheduler.tick() - lying, 2 * kFramesPerSecond, 1);
+    EXPECT_LT(dimmest, 1);
+}
+
 TEST_F(FightTest, ABlastGoesOffAroundItsShooter)
 {
     fight.recruit(AbilityId::attack(kOoble, 4));

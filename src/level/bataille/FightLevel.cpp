@@ -5,6 +5,7 @@
 #include "level/bataille/state/FightStates.h"
 #include "play/factory/MachineFactory.h"
 #include "play/machine/Collectable.h"
+#include "play/machine/ItemSurvie.h"
 #include "play/machine/VaskBimble.h"
 #include "play/machine/VaskTracker.h"
 
@@ -50,7 +51,8 @@ FightLevel::FightLevel(Kit& kit, Group& view, LevelId id, const LevelDescription
     kit.platform.physics.addBody(*this, gameLayer, m_layout.walls());
     kit.core.scheduler.addToEnd(*this, [this, &gameLayer] {
         gameLayer.sortByY();
-        letTheTeamShowThrough(creatures(), field().machines.list<VaskTracker>());
+        MachineManager& machines = field().machines;
+        letTheTeamShowThrough(creatures(), machines.list<VaskTracker>(), machines.list<ItemSurvie>());
     });
     kit.audioManager.changePiste(mode.music);
 }

@@ -4,12 +4,14 @@
 
 namespace vb {
 
+class ItemSurvie;
 class VaskBimble;
 class VaskTracker;
 
-/// Whoever is lower on the field draws in front, so a tall robot that fights a creature from below would hide it and
-/// its life bar. Such a robot fades for as long as it stands there: the child always sees its team, and can drag
-/// from it. Called once a frame.
-void letTheTeamShowThrough(std::span<VaskBimble* const> creatures, std::span<VaskTracker* const> robots);
+/// Whoever is lower on the field draws in front, so a robot or a creature that stands before a creature would hide it
+/// and its life bar, and one that stands on a helping of food would hide the food. Such a fighter fades for as long as
+/// it stands there: the child always sees its team and what it is to eat, and can drag from them. Called once a frame.
+void letTheTeamShowThrough(std::span<VaskBimble* const> creatures, std::span<VaskTracker* const> robots,
+                           std::span<ItemSurvie* const> food);
 
 } // namespace vb

@@ -6,9 +6,10 @@
 
 namespace vb {
 
-struct Group::Mask {
+/// The children drawn as one picture over an area of the group's own space.
+struct Group::Layer {
     Bounds area;
-    std::shared_ptr<Texture> layer;
+    std::shared_ptr<Texture> texture;
     DrawList scratch;
 };
 
@@ -104,7 +105,7 @@ void Group::setMask(const std::string& path, Vector2D at)
     if (!picture)
         return;
     const Bounds area = Transform::translation(at)(Bounds::centred(picture->shown));
-    m_mask = std::make_unique<Mask>(Mask{area, display().textures.make(MaskedLayer{std::move(picture)}, {})});
+    m_mask = std::make_unique<Layer>(Layer{area, display().textures.make(MaskedLayer{std::move(picture)}, {})});
 }
 
 Bounds Group::maskArea() const
@@ -123,10 +124,17 @@ Bounds Group::localBounds() const
 
 void Group::draw(DrawList& quads, const Transform& toPixels, float opacity)
 {
-    if (m_mask)
-        drawMasked(quads, toPixels, opacity);
-    else
+    if (m_mask) {
+        drawAsLayer(quads, toPixels, opacity, *m_mask);
+    } else if (fadesAsOne && opacity < 1) {
+        // It grows to take in every pose, so that a moving figure does not need a new picture each frame.
+        if (!m_flattened)
+            m_flattened = std::make_unique<Layer>(Layer{{}, display().textures.make(MaskedLayer{}, {})});
+        m_flattened->area.include(localBounds());
+        drawAsLayer(quads, toPixels, opacity, *m_flattened);
+    } else {
         drawChildren(quads, toPixels, opacity);
+    }
 }
 
 void Group::drawChildren(DrawList& quads, const Transform& toPixels, float opacity)
@@ -136,28 +144,29 @@ void Group::drawChildren(DrawList& quads, const Transform& toPixels, float opaci
             child->draw(quads, toPixels * child->toParent(), opacity * std::min(child->alpha, 1.0F));
 }
 
-// The layer is drawn in the mask's own space, so a group that only moves or fades keeps its cached picture.
-void Group::drawMasked(DrawList& quads, const Transform& toPixels, float opacity)
+// The layer is drawn in the group's own space, so a group that only moves or fades keeps its cached picture.
+void Group::drawAsLayer(DrawList& quads, const Transform& toPixels, float opacity, Layer& layer)
 {
-    const Size area = m_mask->area.size();
-    const Size pixels{std::round(area.width * toPixels.xAxis.length()),
-                      std::round(area.height * toPixels.yAxis.length())};
+    const Bounds& area = layer.area;
+    const Size size = area.size();
+    const Size pixels{std::round(size.width * toPixels.xAxis.length()),
+                      std::round(size.height * toPixels.yAxis.length())};
     if (pixels.width < 1 || pixels.height < 1)
         return;
-    const Transform toLayer = Transform::scaling(pixels.width / area.width, pixels.height / area.height) *
-                              Transform::translation({-m_mask->area.xMin, -m_mask->area.yMin});
-    m_mask->scratch.clear();
-    drawChildren(m_mask->scratch, toLayer, 1);
+    const Transform toLayer = Transform::scaling(pixels.width / size.width, pixels.height / size.height) *
+                              Transform::translation({-area.xMin, -area.yMin});
+    layer.scratch.clear();
+    drawChildren(layer.scratch, toLayer, 1);
 
-    Texture& layer = *m_mask->layer;
-    DrawList& shown = std::get<MaskedLayer>(layer.source).quads;
-    if (layer.size != pixels || shown != m_mask->scratch) {
-        shown.swap(m_mask->scratch);
-        layer.size = pixels;
-        layer.stamp = display().textures.nextStamp();
+    Texture& texture = *layer.texture;
+    DrawList& shown = std::get<MaskedLayer>(texture.source).quads;
+    if (texture.size != pixels || shown != layer.scratch) {
+        shown.swap(layer.scratch);
+        texture.size = pixels;
+        texture.stamp = display().textures.nextStamp();
     }
-    const Transform placement = snapToPixels(placeBox(toPixels, m_mask->area), pixels);
-    quads.push_back({.texture = &layer, .stamp = layer.stamp, .placement = placement, .alpha = opacity});
+    const Transform placement = snapToPixels(placeBox(toPixels, area), pixels);
+    quads.push_back({.texture = &texture, .stamp = texture.stamp, .placement = placement, .alpha = opacity});
 }
 
 bool Group::hitTest(Vector2D point, std::vector<Handle<DisplayObject>>& hits)

@@ -66,6 +66,9 @@ public:
     /// What the visible children cover, mask or no mask.
     Bounds localBounds() const override;
 
+    /// Faded, it is drawn as one picture and then faded, so that its parts do not show through one another.
+    bool fadesAsOne = false;
+
 protected:
     friend class Display;
 
@@ -75,15 +78,16 @@ protected:
 
 private:
     friend class DisplayObject;
-    struct Mask;
+    struct Layer;
 
     DisplayObject& adopt(std::unique_ptr<DisplayObject> child);
     std::unique_ptr<DisplayObject> release(DisplayObject& child);
     void drawChildren(std::vector<Quad>& quads, const Transform& toPixels, float opacity);
-    void drawMasked(std::vector<Quad>& quads, const Transform& toPixels, float opacity);
+    void drawAsLayer(std::vector<Quad>& quads, const Transform& toPixels, float opacity, Layer& layer);
 
     std::vector<std::unique_ptr<DisplayObject>> m_children;
-    std::unique_ptr<Mask> m_mask;
+    std::unique_ptr<Layer> m_mask; ///< Cut to the alpha of its picture.
+    std::unique_ptr<Layer> m_flattened;
 };
 
 } // namespace vb

@@ -49,7 +49,7 @@ inline Transform snapToPixels(const Transform& placement, Size pixels)
 /// How much of each pixel a line of text covers, row by row.
 using Coverage = std::vector<std::uint8_t>;
 
-/// A group's picture, to be cut to the alpha of a mask.
+/// A group's picture, to be cut to the alpha of a mask when it has one.
 struct MaskedLayer {
     std::shared_ptr<const Texture> mask;
     DrawList quads;

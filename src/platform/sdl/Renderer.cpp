@@ -178,9 +178,11 @@ void Renderer::fill(Uploaded& uploaded, const Coverage& coverage)
 void Renderer::fill(Uploaded& uploaded, const MaskedLayer& layer)
 {
     uploadAll(layer.quads);
-    SDL_Texture* mask = upload(*layer.mask).pixels.get();
+    SDL_Texture* mask = layer.mask ? upload(*layer.mask).pixels.get() : nullptr;
     begin(uploaded.pixels.get(), 0);
     drawQuads(layer.quads);
+    if (!mask)
+        return;
     append({.placement = Transform::scaling(uploaded.size.width, uploaded.size.height)});
     flush(mask, blendOf(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA));
 }

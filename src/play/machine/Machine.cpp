@@ -11,6 +11,7 @@ Machine::Machine(Playfield& field, const FactoryEntry& kind, Vector2D at)
       m_anim(m_animContainer.add<Sprite>(field.sprites, std::string(kind.graphics), kind.animList.idle)),
       m_overlay(m_sprite.addGroup())
 {
+    m_anim.fadesAsOne = true;
     m_animContainer.xScale = kind.flipX ? -kind.customScale : kind.customScale;
     m_animContainer.yScale = kind.customScale;
     if (kind.touchBox)
@@ -21,6 +22,11 @@ void Machine::enableControls()
 {
     if (!enabledControl())
         m_touchListener = m_sprite.touch.bind(*this, [this](const TouchEvent& event) { return touch(event); });
+}
+
+Bounds Machine::drawnFigure() const
+{
+    return (m_sprite.toParent() * m_animContainer.toParent() * m_anim.toParent())(m_anim.localBounds());
 }
 
 void Machine::remove()

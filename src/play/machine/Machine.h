@@ -28,6 +28,9 @@ public:
     void setPosition(Vector2D to) { m_sprite.setPosition(to); }
     Vector2D hitPoint() const { return position() + m_kind.hitOrigin; }
 
+    /// What its clip covers in the pose on show, in the units of the layer that it stands in.
+    Bounds drawnFigure() const;
+
     /// 1 to the right, -1 to the left.
     float facing() const { return m_anim.xScale; }
     virtual void setFacing(float direction) { m_anim.xScale = direction; }

@@ -101,6 +101,18 @@ TEST_F(LevelSurvieTest, ACreaturePushedWhileEatingGoesOn)
     EXPECT_EQ(level().itemsEaten(), 1);
 }
 
+// A robot that stands on the food must not make the player drop the creature on the robot for want of seeing the food.
+TEST_F(LevelSurvieTest, AHelpingUnderARobotShowsThroughItAndADragOntoItGoesPastTheRobotToEat)
+{
+    openQuietly();
+    const VaskTracker& robot = dummy(food()->position() + Vector2D{0, 10}, "vt_2");
+    frames(20);
+    EXPECT_LT(robot.anim().alpha, 0.7F);
+    fight.drag(crunch(), *food());
+    EXPECT_TRUE(crunch().isDoing<GotoEatAction>());
+    EXPECT_TRUE(runUntil([&] { return level().itemsEaten() == 1; }));
+}
+
 TEST_F(LevelSurvieTest, IsLostWithItsCreatureWhoCannotBeSentToEatAnyMore)
 {
     openQuietly();
