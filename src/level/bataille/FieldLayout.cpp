@@ -10,6 +10,9 @@ namespace {
 constexpr float kTop = 320;
 constexpr float kHeightOutsideRows = 432;
 constexpr std::array kLanes{1, 4, 7};
+constexpr float kCelebrationY = 425;
+// The bars that a celebrating creature shows beneath its feet, and below them the HUD's row of buttons.
+constexpr float kRoomBelowCelebration = 240;
 constexpr float kColumnShare = 1.35F / 16;
 
 constexpr float kSideMargin = 70;
@@ -47,6 +50,11 @@ FieldLayout::Entry FieldLayout::robotEntry(int position) const
 Vector2D FieldLayout::foodSpot(int column, int row) const
 {
     return {static_cast<float>(column) * m_screen.width * kColumnShare, rowY(row)};
+}
+
+float FieldLayout::celebrationY() const
+{
+    return std::min(kCelebrationY, m_screen.height - kRoomBelowCelebration);
 }
 
 Vector2D FieldLayout::keepInside(Vector2D point) const

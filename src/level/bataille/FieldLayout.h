@@ -26,6 +26,10 @@ public:
     /// Both count from 1.
     Vector2D foodSpot(int column, int row) const;
 
+    /// The height at which the creatures line up to celebrate, so that what they show beneath them clears the HUD's
+    /// bottom row even on a short screen.
+    float celebrationY() const;
+
     /// The nearest point to which a creature may be sent.
     Vector2D keepInside(Vector2D point) const;
 

@@ -1,8 +1,10 @@
 #include "level/bataille/LevelBataille.h"
 
 #include "interface/HeaderBar.h"
+#include "interface/ProgressBar.h"
 #include "interface/modal/VRBPopup.h"
 #include "level/hud/EndGamePopup.h"
+#include "play/action/IdleAction.h"
 #include "support/FightTest.h"
 
 namespace vb::test {
@@ -358,6 +360,60 @@ TEST_F(LevelBatailleTest, EveryThirdRestartShowsAHint)
         ASSERT_TRUE(runUntil([&] { return isAt(SceneId::Bataille); }));
     }
 }
+
+/// A celebration on a screen of each shape.
+class CelebrationTest : public GameTest, public testing::WithParamInterface<Device> {
+protected:
+    CelebrationTest() : GameTest(GetParam()) {}
+
+    std::vector<const DisplayObject*> hudButtons() const
+    {
+        const BattleHud& hud = fight.level().hud();
+        std::vector<const DisplayObject*> buttons{&hud.defenceButton()};
+        for (const GadgetId gadget : kGadgets)
+            buttons.push_back(&hud.gadgetButton(gadget));
+        return buttons;
+    }
+
+    Fight fight{*this};
+};
+
+TEST_P(CelebrationTest, WhatTheTeamGainsLeavesTheButtonsInSight)
+{
+    fight.recruitAll();
+    const std::string part = R"(<part xp_value="20"><wave cooldown_duration="1">
+                                  <enemy name="vt_1" position="2" spawn_delay="0"/></wave></part>)";
+    fight.openBattle(fmt::format(R"(<mode synapse_min="0" synapse_max="0"><level bg_asset="garden_a">{0}{0}{0}</level>
+                                    </mode>)",
+                                 part));
+    ASSERT_TRUE(runUntil([&] { return !fight.level().field().machines.listAlive<VaskTracker>().empty(); }));
+    // Whoever fights on the right celebrates there, beside the gadgets.
+    for (VaskBimble* creature : fight.level().creatures())
+        fight.drag(*creature, {900, creature->position().y});
+    ASSERT_TRUE(
+        runUntil([&] { return std::ranges::all_of(fight.level().creatures(), &ActionMachine::isDoing<IdleAction>); }));
+    fight.level().field().machines.listAlive<VaskTracker>().at(0)->die();
+    ASSERT_TRUE(runUntil([&] { return fight.level().state() == StateId::Celebration; }));
+
+    // A bar takes a third of a second to rise into place as it fades in.
+    constexpr int kFramesToSettle = 12;
+    std::map<const ProgressBar*, int> framesShown;
+    int settled = 0;
+    ASSERT_TRUE(runUntil([&] {
+        for (const ProgressBar* bar : findAll<ProgressBar>()) {
+            if (++framesShown[bar] != kFramesToSettle)
+                continue;
+            ++settled;
+            for (const DisplayObject* button : hudButtons())
+                EXPECT_FALSE(bar->contentBounds().overlaps(button->contentBounds()));
+        }
+        return fight.level().state() == StateId::Game;
+    }));
+    EXPECT_GE(settled, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEachDevice, CelebrationTest, testing::Values(Device::tablet(), Device::phone()),
+                         [](const auto& each) { return each.param.model; });
 
 /// Any team against any robots, with a finger that also strays all over the field and its buttons.
 class BrawlTest : public LevelBatailleTest, public testing::WithParamInterface<int> {};

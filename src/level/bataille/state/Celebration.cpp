@@ -6,11 +6,6 @@
 #include "play/machine/VaskBimble.h"
 
 namespace vb {
-namespace {
-
-constexpr float kLineY = 425;
-
-} // namespace
 
 void Celebration::enter()
 {
@@ -20,7 +15,8 @@ void Celebration::enter()
         creature->effects().cancel(EffectType::Confuse);
         creature->cleanActionStack(Priority::kCheer);
         creature->standDown();
-        creature->addAction<GotoAction>(Priority::kLineUp, Vector2D{takeSpot(creature->position().x), kLineY});
+        creature->addAction<GotoAction>(Priority::kLineUp,
+                                        Vector2D{takeSpot(creature->position().x), m_level.layout().celebrationY()});
         m_celebrating.emplace_back(creature);
         celebrate(*creature, [state = Handle<Celebration>(this), creature] {
             if (state)
