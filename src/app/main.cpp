@@ -10,7 +10,8 @@
 namespace vb {
 namespace {
 
-constexpr std::chrono::seconds kCrashReportPatience{2};
+/// Long enough for a loaded machine to hand the report over; the player sees the box only after it.
+constexpr std::chrono::seconds kCrashReportPatience{5};
 
 std::filesystem::path findAssets()
 {
