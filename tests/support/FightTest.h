@@ -12,6 +12,8 @@ constexpr CreatureId kOoble = CreatureId::Ooble;
 /// The game with a hand on its battles and survivals.
 class FightTest : public KitTest {
 protected:
+    using KitTest::KitTest;
+
     VaskBimble& crunch() const { return fight.creature(kCrunch); }
     MachineManager& machines() const { return fight.level().field().machines; }
     static double lossOf(const Attackable& machine) { return machine.hp_value() - machine.hp(); }

@@ -7,10 +7,10 @@
 
 namespace vb::test {
 
-/// The game on a tablet's empty stage, with the scheduler running and the interface's sounds loaded.
+/// The game on an empty stage, a tablet's unless told, with the scheduler running and the interface's sounds loaded.
 class KitTest : public GameTest {
 protected:
-    KitTest()
+    explicit KitTest(Device device = Device::tablet()) : GameTest(std::move(device))
     {
         kit.audioManager.loadSoundList({"sfx/neurones_gain", "sfx/neurones_lose", "sfx/popup_open", "sfx/popup_close",
                                         "sfx/pbar_progress", "sfx/pbar_levelup", "sfx/pbar_stop", "sfx/gain_gear",

@@ -1,5 +1,6 @@
 #include "level/bataille/FightLevel.h"
 
+#include "interface/HeaderBar.h"
 #include "interface/Kit.h"
 #include "level/bataille/SeeThrough.h"
 #include "level/bataille/state/FightStates.h"
@@ -179,7 +180,7 @@ BattleHud::Commands FightLevel::commands()
             m_selectedVB->useDefAbility();
     };
     const auto createGadget = [this](GadgetId gadget) {
-        const bool isPaid = m_gadgets.createGadget(gadget);
+        const bool isPaid = m_gadgets.createGadget(gadget, m_hud.headerBar());
         if (isPaid)
             report().noteGadget(gadget);
         return isPaid;

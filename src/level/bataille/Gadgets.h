@@ -27,14 +27,14 @@ public:
     {
     }
 
-    /// Pays for it first; false when that was refused.
-    bool createGadget(GadgetId gadget);
+    /// Pays for it first; false when that was refused. The effects keep clear of the header.
+    bool createGadget(GadgetId gadget, const Group& header);
 
 private:
     using Robots = std::vector<Handle<VaskTracker>>;
 
-    void reachInTurn(Robots robots, const EffectRecord& effect);
-    void applyGadgetOnVT(VaskTracker& robot, const EffectRecord& effect);
+    void reachInTurn(Robots robots, const EffectRecord& effect, const Group& header);
+    void applyGadgetOnVT(VaskTracker& robot, const EffectRecord& effect, const Group& header);
 
     Kit& m_kit;
     Playfield& m_field;

@@ -18,6 +18,7 @@ constexpr TextStyle kFloatingText{.font = kAcmeVB,
                                   .align = TextAlign::Center,
                                   .rim = {2, {51, 33, 46}}};
 static_assert(Attackable::kTextReach == Attackable::kTextRise + kFloatingText.box.height / 2);
+static_assert(Attackable::kTextHalfWidth == kFloatingText.box.width / 2);
 constexpr double kTextMs = 1000;
 
 } // namespace

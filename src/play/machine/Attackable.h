@@ -61,6 +61,7 @@ public:
     /// How far above its start a floating word's top goes.
     static constexpr float kTextRise = 100;
     static constexpr float kTextReach = kTextRise + 25;
+    static constexpr float kTextHalfWidth = 60;
 
     /// Only a creature has a defence to wait for.
     virtual void startDefenceCooldown(double /*seconds*/) {}

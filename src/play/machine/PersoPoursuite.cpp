@@ -17,6 +17,8 @@ namespace {
 constexpr float kEntryX = -100;
 constexpr double kSpeed = 300;
 constexpr float kInvincibleAlpha = 0.5F;
+/// Between the stomp's word and the runner.
+constexpr float kWordGap = 20;
 
 } // namespace
 
@@ -69,11 +71,20 @@ void PersoPoursuite::collision(CollisionPhase phase, int selfElement, PhysicsBod
     if (selfElement == Element::kMark)
         return stumble();
     robot->squash();
-    // The runner bounces on, high, so the word stays where it stomped, and low enough to rise clear of the HUD.
-    Vector2D at = position() - Vector2D{0, kind().maxHeight};
-    at.y = std::max(at.y, course().skyline() + kTextReach);
-    floatText(field().texts.getString("effect_bonusXP"), field().gameLayer, at);
+    gainBonusXP();
     scheduler().callLater(*this, 1, [this] { gainGround(); });
+}
+
+// The runner bounces up from the stomp and on to the place it earns, so the word stays behind, ahead of where she
+// will be, at the height of her head and low enough to rise clear of the HUD.
+void PersoPoursuite::gainBonusXP()
+{
+    const float toPlay = 1 / field().gameLayer.xScale;
+    const float reach = anim().contentBounds().xMax * toPlay - position().x;
+    const float nextPlace = posVb.at(std::min(m_indexPosVB + 1, static_cast<int>(posVb.size())) - 1);
+    const Vector2D at{nextPlace + reach + kWordGap + kTextHalfWidth,
+                      std::max(position().y - kind().maxHeight, course().skyline() + kTextReach)};
+    floatText(field().texts.getString("effect_bonusXP"), field().gameLayer, at);
 }
 
 Vector2D PersoPoursuite::place() const

@@ -47,6 +47,7 @@ protected:
 private:
     Vector2D place() const;
     void stumble();
+    void gainBonusXP();
     void gainGround();
     void looseGround();
     void setInvicibility(bool on);

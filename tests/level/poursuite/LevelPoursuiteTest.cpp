@@ -98,7 +98,7 @@ TEST_F(PursuitTest, TheShortestTapClearsAKettleAndAHoldIsMuchHigherButStaysOnScr
     EXPECT_NEAR(runner().altitude(), 0, 1);
 }
 
-TEST_F(PursuitTest, NeitherAHighJumpNorTheWordOfAStompIsLostBehindTheCounter)
+TEST_F(PursuitTest, AHighJumpIsNotLostBehindTheCounter)
 {
     begin(kettles(2, 3000));
     const HeaderBar& header = level().hud().headerBar();
@@ -112,21 +112,51 @@ TEST_F(PursuitTest, NeitherAHighJumpNorTheWordOfAStompIsLostBehindTheCounter)
     EXPECT_LT(faintest, 0.5);
     frames(10);
     EXPECT_EQ(header.counter().alpha, 1);
+}
 
-    ASSERT_TRUE(chase.approach(kHopOnto - 20));
-    chase.jump(Chase::kTap);
-    const Text* word = nullptr;
-    ASSERT_TRUE(runUntil([&] {
+class StompWordTest : public PursuitTest, public testing::WithParamInterface<CreatureId> {};
+
+// From a tap and from a held jump, which stomps high; a chain of kettles moves the runner on three times.
+TEST_P(StompWordTest, RisesClearOfTheRunnerAndOfTheHud)
+{
+    chase.open(kettles(3, 320) + robot(3000), GetParam());
+    chase.start();
+    const HeaderBar& header = level().hud().headerBar();
+    std::vector<Handle<const DisplayObject>> words;
+    int looked = 0;
+    const auto watch = [&] {
         for (const auto& child : level().field().gameLayer.children())
             if (const auto* text = dynamic_cast<const Text*>(child.get());
-                text && text->text() == this->text("effect_bonusXP"))
-                word = text;
-        return word != nullptr;
-    }));
-    const Handle<const DisplayObject> alive = *word;
-    for (int frame = 0; frame < kFramesPerSecond && alive; ++frame, this->frame())
-        EXPECT_GT(word->contentBounds().yMin, header.contentBounds().yMax) << frame;
+                text && text->text() == this->text("effect_bonusXP") &&
+                std::ranges::find(words, text, [](const auto& word) { return word.get(); }) == words.end())
+                words.emplace_back(*text);
+        for (const auto& word : words)
+            if (word && word->alpha > 0) {
+                const Bounds box = word->contentBounds();
+                EXPECT_FALSE(box.overlaps(runner().anim().contentBounds())) << looked;
+                EXPECT_GT(box.yMin, header.contentBounds().yMax) << looked;
+                EXPECT_FALSE(box.overlaps(header.purseBounds())) << looked;
+                ++looked;
+            }
+    };
+    ASSERT_TRUE(chase.approach(kHopOnto));
+    chase.jump(Chase::kTap);
+    for (int frame = 0; frame < 4 * kFramesPerSecond; ++frame, this->frame())
+        watch();
+    EXPECT_EQ(runner().nmbHits(), 3);
+
+    ASSERT_TRUE(chase.approach(kHopOnto + 150));
+    chase.press();
+    for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame, this->frame())
+        watch();
+    chase.lift();
+    EXPECT_EQ(runner().nmbHits(), 4);
+    EXPECT_EQ(words.size(), 4U);
+    EXPECT_GT(looked, 4 * 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachRunner, StompWordTest, testing::ValuesIn(kCreatures),
+                         [](const auto& info) { return std::string(keysOf(info.param).name); });
 
 TEST_F(PursuitTest, OneTapStartsAChainOfStompsThatEndsAtTheForemostPlace)
 {
