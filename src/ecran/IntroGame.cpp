@@ -12,14 +12,10 @@ constexpr Vector2D kCorporateFromCentre{0, 300};
 constexpr Vector2D kSocialPlace{59, 49};
 constexpr Vector2D kCreditsPlace{VBConfig::recWidth - 144 * VBConfig::menuScaleUp, 49};
 
-// In the top row, beside the buttons at its right: on every screen the cast's faces fill the picture's lower half.
-constexpr float kButtonWidth = 79 * VBConfig::menuScaleUp;
-constexpr float kAlertWidth = 599;
-constexpr float kAlertGap = 16;
-constexpr Vector2D kAlertPlace{kCreditsPlace.x - kButtonWidth / 2 - kAlertGap - kAlertWidth / 2, kCreditsPlace.y};
+constexpr Vector2D kAlertBoxPlace{513, 580};
 constexpr float kAlertBoxAlpha = 0.9F;
+constexpr Vector2D kAlertTextPlace{213, 580};
 constexpr float kAlertTextWidth = 600;
-constexpr Vector2D kAlertTextPlace{-kAlertTextWidth / 2, 0};
 constexpr TextboxOptions kAlertStyle{.fontStyle = kAcmeVB, .fontSize = 30};
 constexpr int kAlertTicks = 5 * Scheduler::frame_per_tick;
 constexpr double kAlertFadeMs = 3000;
@@ -35,7 +31,7 @@ IntroGame::IntroGame(Kit& kit) : MenuScene(kit, kMenuDesign)
     if constexpr (!VBConfig::internat)
         addCornerButton("btn_like.png", kSocialPlace + Vector2D{0, m_scalingInfo.gapY}, [this] { gotoFacebook(); });
     addCornerButton("btn_credits.png", kCreditsPlace + m_scalingInfo.gap(), [this] { load(SceneId::Credits); });
-    m_alertGroup = m_group.addGroup(kAlertPlace + m_scalingInfo.gap());
+    m_alertGroup = m_group.addGroup(m_scalingInfo.halfGap());
     kit.audioManager.addAudioButton(m_group, m_scalingInfo);
     kit.core.events.onAndroidBack.bind(m_untilExit, [this] { onAndroidBack(); });
 }
@@ -86,7 +82,7 @@ void IntroGame::onAndroidBack()
 
 void IntroGame::spawn_alert(std::string_view textId)
 {
-    m_alertGroup->addPictureAt("graphics/accueil/p1_shadow_box.png", {}).alpha = kAlertBoxAlpha;
+    m_alertGroup->addPictureAt("graphics/accueil/p1_shadow_box.png", kAlertBoxPlace).alpha = kAlertBoxAlpha;
     m_alertGroup->add<CenteredTextbox>(m_kit.core.i18n.getString(textId), kAlertTextPlace, kAlertTextWidth,
                                        kAlertStyle);
     // No loading scene has started the clock before the first home screen of a run.

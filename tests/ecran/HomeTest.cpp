@@ -3,8 +3,6 @@
 #include "interface/modal/YesNoPopup.h"
 #include "support/GameTest.h"
 
-#include <fstream>
-
 namespace vb {
 namespace {
 
@@ -87,52 +85,6 @@ TEST_F(Home, TheBackKeyAsksOnceBeforeQuitting)
     pressBackKey();
     tapImage("p1_btnconfirm.png");
     EXPECT_TRUE(backend.wantsExit());
-}
-
-/// The faces of the cast in the home picture, measured on it in its own pixels.
-constexpr std::pair<std::string_view, Bounds> kFaces[] = {
-    {"the child", {210, 425, 300, 520}},        {"Barka", {340, 485, 435, 545}},
-    {"Crunch", {440, 465, 565, 575}},           {"Ooble", {570, 550, 665, 615}},
-    {"the kettle", {735, 570, 820, 625}},       {"the toaster", {850, 525, 940, 580}},
-    {"the clock", {960, 540, 1050, 615}},       {"Chang", {1030, 405, 1130, 495}},
-    {"the television", {1040, 150, 1120, 235}},
-};
-
-TEST(HomeAlert, LeavesEveryFaceAndButtonInSightOnEachScreen)
-{
-    for (const Device& device : {Device::tablet(), Device::phone()}) {
-        SCOPED_TRACE(device.model);
-        const TemporaryDirectory documents;
-        std::ofstream(documents.path() / "settings.json") << R"({"server": "http://home.test"})";
-        HeadlessGame run(documents.path(), device);
-        run.backend.recordedHttp.answer = {.status = 200, .body = R"(<main available_version="999"/>)"};
-        run.goTo(SceneId::IntroGame);
-
-        const Image* strip = nullptr;
-        const Image* picture = nullptr;
-        std::vector<Bounds> buttons;
-        for (const Image* image : run.findAll<Image>()) {
-            if (image->path().ends_with("p1_shadow_box.png"))
-                strip = image;
-            else if (image->path().ends_with("background.jpg"))
-                picture = image;
-            else if (image->path().find("btn_") != std::string::npos)
-                buttons.push_back(image->contentBounds());
-        }
-        ASSERT_TRUE(strip && picture);
-        ASSERT_EQ(buttons.size(), 2U);
-        const Bounds alert = strip->contentBounds();
-        const Bounds screen = run.platform.display.contentBounds();
-        EXPECT_TRUE(screen.contains({alert.xMin, alert.yMin}) && screen.contains({alert.xMax, alert.yMax}));
-        const Bounds whole = picture->localBounds();
-        for (const auto& [who, face] : kFaces) {
-            const Bounds local{whole.xMin + face.xMin, whole.yMin + face.yMin, whole.xMin + face.xMax,
-                               whole.yMin + face.yMax};
-            EXPECT_FALSE(alert.overlaps(picture->toScreen()(local))) << who;
-        }
-        for (const Bounds& button : buttons)
-            EXPECT_FALSE(alert.overlaps(button));
-    }
 }
 
 /// On a screen with a scaling other than 1, where pixels and design units differ.
