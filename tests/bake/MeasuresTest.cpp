@@ -129,6 +129,10 @@ TEST_F(MeasuresTest, ADrawingThatLacksAnAnchorOfItsKindIsRefusedWithItsPlace)
         {"\n" + troughOf(R"(<anchor name="empty" at="0 0"/>)"), "char/toy.svg:2: the trough lacks the anchor \"full\""},
         {"\n" + troughOf(R"(<anchor name="empty" at="0 0"/>)", ""),
          "char/toy.svg:2: only the picture of a figure has anchors"},
+        {"\n" + troughOf(R"(<anchor name="origin" at="0 0"/><anchor name="next" at="0 0"/>)"
+                         R"(<repeat var="k" count="13"><anchor name="level{k + 1}" at="{k} 0"/></repeat>)",
+                         R"(figure="first chapter path")"),
+         "char/toy.svg:2: the first chapter path lacks the anchor \"level14\""},
     };
     for (const auto& [svg, reason] : cases) {
         draw("char/toy.svg", svg);

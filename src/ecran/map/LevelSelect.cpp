@@ -14,15 +14,10 @@ constexpr float kTitleWidth = 700;
 constexpr Color kTitleColor{114, 114, 114};
 constexpr double kSlideMs = 200;
 
-std::string backdropOf(int chapter)
-{
-    return fmt::format("graphics/chapters/chapter{}/background.jpg", chapter);
-}
-
 /// The chapters lie side by side, each as wide as its backdrop.
 float pageWidthOf(Display& display)
 {
-    const auto first = display.textures.load(backdropOf(1));
+    const auto first = display.textures.load(ChapterPage::backdropOf(1));
     return first ? first->shown.width : 0;
 }
 
@@ -76,7 +71,7 @@ void LevelSelect::addControls()
 
 void LevelSelect::addBackground()
 {
-    Image& backdrop = m_backgrounds.addPictureAt(backdropOf(m_chapter), {});
+    Image& backdrop = m_backgrounds.addPictureAt(ChapterPage::backdropOf(m_chapter), {});
     backdrop.setPosition({centre().x + pageOffset(), m_scalingInfo.scaledHeight - backdrop.size().height / 2});
 }
 
