@@ -80,6 +80,8 @@ inline constexpr std::array<std::string_view, 14> levels{"level1",  "level2",  "
                                                          "level11", "level12", "level13", "level14"};
 inline constexpr std::string_view previous = "previous";
 inline constexpr std::string_view next = "next";
+/// On the map's backdrop: the middle of the line of the chapter's name.
+inline constexpr std::string_view title = "title";
 
 /// The anchors that are sizes, written `size="width height"`; the others are points, written `at="x y"`.
 inline constexpr std::array<std::string_view, 2> kSizes{body, runner};
@@ -117,8 +119,9 @@ constexpr auto chapterPath(std::array<std::string_view, Arrows> arrows)
 inline constexpr auto kFirstChapterPath = chapterPath<14>(std::array{next});
 inline constexpr auto kChapterPath = chapterPath<13>(std::array{previous, next});
 inline constexpr auto kLastChapterPath = chapterPath<13>(std::array{previous});
+inline constexpr std::array<std::string_view, 1> kMapBackdrop{title};
 
-inline constexpr std::array<Figure, 13> kFigures{{
+inline constexpr std::array<Figure, 14> kFigures{{
     {"robot", kRobot},
     {"pursuit robot", kPursuitRobot}, ///< A robot that also runs in a pursuit.
     {"crunch", kCreature},
@@ -132,6 +135,7 @@ inline constexpr std::array<Figure, 13> kFigures{{
     {"first chapter path", kFirstChapterPath},
     {"chapter path", kChapterPath},
     {"last chapter path", kLastChapterPath},
+    {"map backdrop", kMapBackdrop},
 }};
 
 inline const Figure* findFigure(std::string_view name)

@@ -4,12 +4,12 @@
 #include "ecran/map/ChapterPage.h"
 #include "interface/modal/UnlockPopup.h"
 #include "utils/CenteredTextbox.h"
+#include "utils/FigureAnchors.h"
 
 namespace vb {
 namespace {
 
 constexpr Vector2D kBookButtonFromBottom{100, -92};
-constexpr Vector2D kTitleFromBottom{160, -542};
 constexpr float kTitleWidth = 700;
 constexpr Color kTitleColor{114, 114, 114};
 constexpr double kSlideMs = 200;
@@ -64,15 +64,25 @@ void LevelSelect::addControls()
     Image& book = m_group.addPictureAt(fmt::format("{}btnBigbook.png", sharedsDir), bottomLeft + kBookButtonFromBottom);
     m_kit.core.touchInteraction.addButtonBehavior(book, [this] { load(SceneId::BigBook); });
 
+    // Written on the paper that each backdrop draws in the same place.
+    const Vector2D title =
+        backdropPlace(1) +
+        readPictureAnchors(m_kit.platform.display.textures, ChapterPage::backdropOf(1)).point(anchor::title);
     m_chapTitle = &m_group.add<CenteredTextbox>(
-        "", bottomLeft + kTitleFromBottom + Vector2D{m_scalingInfo.gapX / 2, 0}, kTitleWidth,
+        "", title - Vector2D{kTitleWidth / 2, 0}, kTitleWidth,
         TextboxOptions{.fontStyle = kJimNightshade, .fontSize = m_scalingInfo.textSize(96), .color = kTitleColor});
 }
 
 void LevelSelect::addBackground()
 {
-    Image& backdrop = m_backgrounds.addPictureAt(ChapterPage::backdropOf(m_chapter), {});
-    backdrop.setPosition({centre().x + pageOffset(), m_scalingInfo.scaledHeight - backdrop.size().height / 2});
+    m_backgrounds.addPictureAt(ChapterPage::backdropOf(m_chapter),
+                               backdropPlace(m_chapter) + Vector2D{pageOffset(), 0});
+}
+
+Vector2D LevelSelect::backdropPlace(int chapter) const
+{
+    const auto backdrop = m_kit.platform.display.textures.load(ChapterPage::backdropOf(chapter));
+    return {centre().x, m_scalingInfo.scaledHeight - (backdrop ? backdrop->shown.height / 2 : 0)};
 }
 
 float LevelSelect::pageOffset() const
