@@ -80,11 +80,13 @@ inline constexpr std::array<std::string_view, 14> levels{"level1",  "level2",  "
                                                          "level11", "level12", "level13", "level14"};
 inline constexpr std::string_view previous = "previous";
 inline constexpr std::string_view next = "next";
-/// On the map's backdrop: the middle of the line of the chapter's name.
-inline constexpr std::string_view title = "title";
+/// Where a picture has the game write on it: the point that its text is centred on, as a `CenteredTextbox` takes it,
+/// and a size, the width that its lines may take and the height of the room they have.
+inline constexpr std::string_view text = "text";
+inline constexpr std::string_view column = "column";
 
 /// The anchors that are sizes, written `size="width height"`; the others are points, written `at="x y"`.
-inline constexpr std::array<std::string_view, 2> kSizes{body, runner};
+inline constexpr std::array<std::string_view, 3> kSizes{body, runner, column};
 
 /// Where a creature's attack of that number leaves; blasts go off at its feet and need none.
 inline constexpr std::array<std::string_view, 4> attackMuzzles{"muzzle1", "muzzle2", "muzzle3", "muzzle4"};
@@ -119,9 +121,10 @@ constexpr auto chapterPath(std::array<std::string_view, Arrows> arrows)
 inline constexpr auto kFirstChapterPath = chapterPath<14>(std::array{next});
 inline constexpr auto kChapterPath = chapterPath<13>(std::array{previous, next});
 inline constexpr auto kLastChapterPath = chapterPath<13>(std::array{previous});
-inline constexpr std::array<std::string_view, 1> kMapBackdrop{title};
+inline constexpr std::array<std::string_view, 2> kMapBackdrop{text, column}; ///< Its text is the chapter's name.
+inline constexpr std::array<std::string_view, 3> kWrittenInPlace{origin, text, column};
 
-inline constexpr std::array<Figure, 14> kFigures{{
+inline constexpr std::array<Figure, 15> kFigures{{
     {"robot", kRobot},
     {"pursuit robot", kPursuitRobot}, ///< A robot that also runs in a pursuit.
     {"crunch", kCreature},
@@ -131,7 +134,8 @@ inline constexpr std::array<Figure, 14> kFigures{{
     {"trough", kTrough},              ///< The mask of a bar that fills.
     {"slider trough", kSliderTrough}, ///< The mask of a bar whose fill a slider leads.
     {"slider", kSlider},
-    {"in place", kInPlace}, ///< A picture drawn in the units of the group that shows it.
+    {"in place", kInPlace},                ///< A picture drawn in the units of the group that shows it.
+    {"written in place", kWrittenInPlace}, ///< And the game writes on it.
     {"first chapter path", kFirstChapterPath},
     {"chapter path", kChapterPath},
     {"last chapter path", kLastChapterPath},

@@ -10,7 +10,6 @@ namespace vb {
 namespace {
 
 constexpr Vector2D kBookButtonFromBottom{100, -92};
-constexpr float kTitleWidth = 700;
 constexpr Color kTitleColor{114, 114, 114};
 constexpr double kSlideMs = 200;
 
@@ -65,11 +64,10 @@ void LevelSelect::addControls()
     m_kit.core.touchInteraction.addButtonBehavior(book, [this] { load(SceneId::BigBook); });
 
     // Written on the paper that each backdrop draws in the same place.
-    const Vector2D title =
-        backdropPlace(1) +
-        readPictureAnchors(m_kit.platform.display.textures, ChapterPage::backdropOf(1)).point(anchor::title);
+    const TextColumn title =
+        columnOf(readPictureAnchors(m_kit.platform.display.textures, ChapterPage::backdropOf(1)), backdropPlace(1));
     m_chapTitle = &m_group.add<CenteredTextbox>(
-        "", title - Vector2D{kTitleWidth / 2, 0}, kTitleWidth,
+        "", title.at, title.width,
         TextboxOptions{.fontStyle = kJimNightshade, .fontSize = m_scalingInfo.textSize(96), .color = kTitleColor});
 }
 

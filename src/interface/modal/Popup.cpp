@@ -74,6 +74,11 @@ Image& Popup::addPictureInPlace(Group& parent, std::string_view name)
     return vb::addPictureInPlace(parent, pathOf(name));
 }
 
+TextColumn Popup::columnOn(const Image& picture) const
+{
+    return columnOf(readPictureAnchors(m_kit.platform.display.textures, picture.path()), picture.position());
+}
+
 Image& Popup::addMargin(std::string_view name)
 {
     return addPictureInPlace(fmt::format("margin/{}.png", name));
