@@ -84,6 +84,8 @@ inline constexpr std::string_view next = "next";
 /// and a size, the width that its lines may take and the height of the room they have.
 inline constexpr std::string_view text = "text";
 inline constexpr std::string_view column = "column";
+/// Where the game stands a figure of its own on a picture: its feet.
+inline constexpr std::string_view stage = "stage";
 
 /// The anchors that are sizes, written `size="width height"`; the others are points, written `at="x y"`.
 inline constexpr std::array<std::string_view, 3> kSizes{body, runner, column};
@@ -123,8 +125,9 @@ inline constexpr auto kChapterPath = chapterPath<13>(std::array{previous, next})
 inline constexpr auto kLastChapterPath = chapterPath<13>(std::array{previous});
 inline constexpr std::array<std::string_view, 2> kMapBackdrop{text, column}; ///< Its text is the chapter's name.
 inline constexpr std::array<std::string_view, 3> kWrittenInPlace{origin, text, column};
+inline constexpr std::array<std::string_view, 2> kStagedInPlace{origin, stage};
 
-inline constexpr std::array<Figure, 15> kFigures{{
+inline constexpr std::array<Figure, 16> kFigures{{
     {"robot", kRobot},
     {"pursuit robot", kPursuitRobot}, ///< A robot that also runs in a pursuit.
     {"crunch", kCreature},
@@ -136,6 +139,7 @@ inline constexpr std::array<Figure, 15> kFigures{{
     {"slider", kSlider},
     {"in place", kInPlace},                ///< A picture drawn in the units of the group that shows it.
     {"written in place", kWrittenInPlace}, ///< And the game writes on it.
+    {"staged in place", kStagedInPlace},   ///< And the game stands a figure on it.
     {"first chapter path", kFirstChapterPath},
     {"chapter path", kChapterPath},
     {"last chapter path", kLastChapterPath},

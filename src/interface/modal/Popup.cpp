@@ -79,6 +79,11 @@ TextColumn Popup::columnOn(const Image& picture) const
     return columnOf(readPictureAnchors(m_kit.platform.display.textures, picture.path()), picture.position());
 }
 
+Vector2D Popup::pointOn(const Image& picture, std::string_view anchor) const
+{
+    return picture.position() + readPictureAnchors(m_kit.platform.display.textures, picture.path()).point(anchor);
+}
+
 Image& Popup::addMargin(std::string_view name)
 {
     return addPictureInPlace(fmt::format("margin/{}.png", name));

@@ -49,8 +49,9 @@ protected:
     static Image& addPictureInPlace(Group& parent, std::string_view name);
     Image& addPictureInPlace(std::string_view name) { return addPictureInPlace(m_sheet, name); }
     Image& addPanel(std::string_view name = kPanel) { return addPictureInPlace(name); }
-    /// Where a picture of the sheet has its words written.
+    /// Where a picture of the sheet has its words written, and where it has one of its anchors.
     TextColumn columnOn(const Image& picture) const;
+    Vector2D pointOn(const Image& picture, std::string_view anchor) const;
     /// The picture that frames the words on a plain panel.
     Image& addMargin(std::string_view name);
     /// Nothing for an empty name.
