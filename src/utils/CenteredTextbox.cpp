@@ -2,6 +2,7 @@
 
 #include "platform/display/Display.h"
 #include "platform/display/Text.h"
+#include "utils/FigureAnchors.h"
 
 #include <stdexcept>
 
@@ -45,6 +46,12 @@ std::vector<std::string> wrapKeepingLastCharacter(std::string_view text, float m
 }
 
 } // namespace
+
+TextColumn columnOf(const FigureAnchors& picture, Vector2D centre)
+{
+    const float width = picture.size(anchor::column).width;
+    return {centre + picture.point(anchor::text) - Vector2D{width / 2, 0}, width};
+}
 
 CenteredTextbox::CenteredTextbox(Display& display, const std::string& text, Vector2D at, float maxWidth,
                                  const TextboxOptions& options)

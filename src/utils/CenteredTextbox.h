@@ -5,6 +5,17 @@
 
 namespace vb {
 
+class FigureAnchors;
+
+/// Where a text goes: the left edge and the middle of its block, and the width that its lines are centred in.
+struct TextColumn {
+    Vector2D at;
+    float width = 0;
+};
+
+/// The column that a picture standing at `centre` gives with its anchors `text` and `column`.
+TextColumn columnOf(const FigureAnchors& picture, Vector2D centre);
+
 struct TextboxOptions {
     Font fontStyle = kSystemFont;
     float fontSize = 20;

@@ -74,8 +74,21 @@ inline constexpr std::string_view edge = "edge";
 /// In a picture drawn in the units of the group that shows it: that group's origin, by which it is placed.
 inline constexpr std::string_view origin = "origin";
 
+/// On a chapter's path: where the button of its level n stands, and where the arrows to its neighbours do.
+inline constexpr std::array<std::string_view, 14> levels{"level1",  "level2",  "level3",  "level4", "level5",
+                                                         "level6",  "level7",  "level8",  "level9", "level10",
+                                                         "level11", "level12", "level13", "level14"};
+inline constexpr std::string_view previous = "previous";
+inline constexpr std::string_view next = "next";
+/// Where a picture has the game write on it: the point that its text is centred on, as a `CenteredTextbox` takes it,
+/// and a size, the width that its lines may take and the height of the room they have.
+inline constexpr std::string_view text = "text";
+inline constexpr std::string_view column = "column";
+/// Where the game stands a figure of its own on a picture: its feet.
+inline constexpr std::string_view stage = "stage";
+
 /// The anchors that are sizes, written `size="width height"`; the others are points, written `at="x y"`.
-inline constexpr std::array<std::string_view, 2> kSizes{body, runner};
+inline constexpr std::array<std::string_view, 3> kSizes{body, runner, column};
 
 /// Where a creature's attack of that number leaves; blasts go off at its feet and need none.
 inline constexpr std::array<std::string_view, 4> attackMuzzles{"muzzle1", "muzzle2", "muzzle3", "muzzle4"};
@@ -98,7 +111,23 @@ inline constexpr std::array<std::string_view, 3> kSliderTrough{rest, empty, full
 inline constexpr std::array<std::string_view, 1> kSlider{edge};
 inline constexpr std::array<std::string_view, 1> kInPlace{origin};
 
-inline constexpr std::array<Figure, 10> kFigures{{
+/// A chapter's path is drawn in place, with a node for each of its levels and its arrows.
+template <std::size_t Levels, std::size_t Arrows>
+constexpr auto chapterPath(std::array<std::string_view, Arrows> arrows)
+{
+    std::array<std::string_view, 1 + Levels + Arrows> needed{origin};
+    std::ranges::copy_n(levels.begin(), Levels, needed.begin() + 1);
+    std::ranges::copy(arrows, needed.begin() + 1 + Levels);
+    return needed;
+}
+inline constexpr auto kFirstChapterPath = chapterPath<14>(std::array{next});
+inline constexpr auto kChapterPath = chapterPath<13>(std::array{previous, next});
+inline constexpr auto kLastChapterPath = chapterPath<13>(std::array{previous});
+inline constexpr std::array<std::string_view, 2> kMapBackdrop{text, column}; ///< Its text is the chapter's name.
+inline constexpr std::array<std::string_view, 3> kWrittenInPlace{origin, text, column};
+inline constexpr std::array<std::string_view, 2> kStagedInPlace{origin, stage};
+
+inline constexpr std::array<Figure, 16> kFigures{{
     {"robot", kRobot},
     {"pursuit robot", kPursuitRobot}, ///< A robot that also runs in a pursuit.
     {"crunch", kCreature},
@@ -108,7 +137,13 @@ inline constexpr std::array<Figure, 10> kFigures{{
     {"trough", kTrough},              ///< The mask of a bar that fills.
     {"slider trough", kSliderTrough}, ///< The mask of a bar whose fill a slider leads.
     {"slider", kSlider},
-    {"in place", kInPlace}, ///< A picture drawn in the units of the group that shows it.
+    {"in place", kInPlace},                ///< A picture drawn in the units of the group that shows it.
+    {"written in place", kWrittenInPlace}, ///< And the game writes on it.
+    {"staged in place", kStagedInPlace},   ///< And the game stands a figure on it.
+    {"first chapter path", kFirstChapterPath},
+    {"chapter path", kChapterPath},
+    {"last chapter path", kLastChapterPath},
+    {"map backdrop", kMapBackdrop},
 }};
 
 inline const Figure* findFigure(std::string_view name)

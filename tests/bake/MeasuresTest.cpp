@@ -3,6 +3,7 @@
 #include "platform/data/Json.h"
 #include "platform/display/Textures.h"
 #include "play/factory/FittedKinds.h"
+#include "utils/CenteredTextbox.h"
 #include "utils/Scheduler.h"
 #include "utils/SpriteManager.h"
 
@@ -129,6 +130,10 @@ TEST_F(MeasuresTest, ADrawingThatLacksAnAnchorOfItsKindIsRefusedWithItsPlace)
         {"\n" + troughOf(R"(<anchor name="empty" at="0 0"/>)"), "char/toy.svg:2: the trough lacks the anchor \"full\""},
         {"\n" + troughOf(R"(<anchor name="empty" at="0 0"/>)", ""),
          "char/toy.svg:2: only the picture of a figure has anchors"},
+        {"\n" + troughOf(R"(<anchor name="origin" at="0 0"/><anchor name="next" at="0 0"/>)"
+                         R"(<repeat var="k" count="13"><anchor name="level{k + 1}" at="{k} 0"/></repeat>)",
+                         R"(figure="first chapter path")"),
+         "char/toy.svg:2: the first chapter path lacks the anchor \"level14\""},
     };
     for (const auto& [svg, reason] : cases) {
         draw("char/toy.svg", svg);
@@ -153,6 +158,22 @@ TEST_F(MeasuresTest, APicturesAnchorsTravelInItsFileFromWhereItIsPlaced)
     EXPECT_EQ(trough.point(anchor::full), (Vector2D{40, 4}));
     EXPECT_THAT([&] { trough.point(anchor::rest); },
                 ThrowsMessage<SetupError>(HasSubstr("the drawing graphics/trough.png has no anchor \"rest\"")));
+}
+
+TEST_F(MeasuresTest, APictureDrawnInPlaceSaysWhereTheGameWritesOnIt)
+{
+    draw("graphics/a.svg", R"(<picture name="note.png" size="200 100" scale="2" view="100 50 200 100" )"
+                           R"(figure="written in place"><anchor name="origin" at="0 0"/>)"
+                           R"(<anchor name="text" at="{150 + 20} 90"/><anchor name="column" size="120 40"/>)"
+                           R"(<rect x="100" y="50" width="200" height="100"/></picture>)");
+    bakeCleanly();
+
+    // Its words stand where its drawing puts them in the group that shows it, and a size is not moved with the points.
+    Textures textures(assets(), log);
+    const TextColumn column =
+        columnOf(readPictureAnchors(textures, "graphics/note.png"), placeInPlace(textures, "graphics/note.png"));
+    EXPECT_EQ(column.at, (Vector2D{110, 90}));
+    EXPECT_EQ(column.width, 120);
 }
 
 TEST_F(MeasuresTest, APictureShowsAtItsDrawingsSizeWhateverItsPixels)

@@ -14,6 +14,9 @@ class ChapterPage : public Group {
 public:
     ChapterPage(Kit& kit, ChapterManager& manager, const ScalingInfo& scalingInfo, int chapter);
 
+    /// The picture behind the page, of which its path is a part.
+    static std::string backdropOf(int chapter);
+
     /// After a purchase, puts on sale the levels that it has opened the way to.
     void updateData();
 

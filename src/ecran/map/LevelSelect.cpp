@@ -4,25 +4,19 @@
 #include "ecran/map/ChapterPage.h"
 #include "interface/modal/UnlockPopup.h"
 #include "utils/CenteredTextbox.h"
+#include "utils/FigureAnchors.h"
 
 namespace vb {
 namespace {
 
 constexpr Vector2D kBookButtonFromBottom{100, -92};
-constexpr Vector2D kTitleFromBottom{160, -542};
-constexpr float kTitleWidth = 700;
 constexpr Color kTitleColor{114, 114, 114};
 constexpr double kSlideMs = 200;
-
-std::string backdropOf(int chapter)
-{
-    return fmt::format("graphics/chapters/chapter{}/background.jpg", chapter);
-}
 
 /// The chapters lie side by side, each as wide as its backdrop.
 float pageWidthOf(Display& display)
 {
-    const auto first = display.textures.load(backdropOf(1));
+    const auto first = display.textures.load(ChapterPage::backdropOf(1));
     return first ? first->shown.width : 0;
 }
 
@@ -69,15 +63,24 @@ void LevelSelect::addControls()
     Image& book = m_group.addPictureAt(fmt::format("{}btnBigbook.png", sharedsDir), bottomLeft + kBookButtonFromBottom);
     m_kit.core.touchInteraction.addButtonBehavior(book, [this] { load(SceneId::BigBook); });
 
+    // Written on the paper that each backdrop draws in the same place.
+    const TextColumn title =
+        columnOf(readPictureAnchors(m_kit.platform.display.textures, ChapterPage::backdropOf(1)), backdropPlace(1));
     m_chapTitle = &m_group.add<CenteredTextbox>(
-        "", bottomLeft + kTitleFromBottom + Vector2D{m_scalingInfo.gapX / 2, 0}, kTitleWidth,
+        "", title.at, title.width,
         TextboxOptions{.fontStyle = kJimNightshade, .fontSize = m_scalingInfo.textSize(96), .color = kTitleColor});
 }
 
 void LevelSelect::addBackground()
 {
-    Image& backdrop = m_backgrounds.addPictureAt(backdropOf(m_chapter), {});
-    backdrop.setPosition({centre().x + pageOffset(), m_scalingInfo.scaledHeight - backdrop.size().height / 2});
+    m_backgrounds.addPictureAt(ChapterPage::backdropOf(m_chapter),
+                               backdropPlace(m_chapter) + Vector2D{pageOffset(), 0});
+}
+
+Vector2D LevelSelect::backdropPlace(int chapter) const
+{
+    const auto backdrop = m_kit.platform.display.textures.load(ChapterPage::backdropOf(chapter));
+    return {centre().x, m_scalingInfo.scaledHeight - (backdrop ? backdrop->shown.height / 2 : 0)};
 }
 
 float LevelSelect::pageOffset() const

@@ -23,6 +23,8 @@ private:
     void addControls();
     void addBackground();
 
+    /// Where the centre of a chapter's backdrop stands when its page is in view.
+    Vector2D backdropPlace(int chapter) const;
     float pageOffset() const;
     int reachedChapters() const;
     void turnPage(int by);

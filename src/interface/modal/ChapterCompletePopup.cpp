@@ -8,24 +8,22 @@ namespace {
 
 constexpr Vector2D kLandBehind{260, 410};
 constexpr Vector2D kLandAhead{760, 410};
-constexpr TextColumn kText{{325, 340}, 400};
 
 } // namespace
 
 ChapterCompletePopup::ChapterCompletePopup(Kit& kit, const ScalingInfo& scaling_info, int chapter)
     : Popup(kit, scaling_info, Hold::BackKey)
 {
-    if (chapter < GameMap::kChapterCount) {
-        addJourney(chapter);
+    const bool isLast = chapter == GameMap::kChapterCount;
+    // The words go on the caption that the journey or the finale carries.
+    const Image& caption = isLast ? addPanel("specific/popupBG_chapterEnd_5_alt.png") : addJourney(chapter);
+    if (!isLast)
         kit.services.gameCenter.unlockAchievement(fmt::format("complete_chapter{}", chapter));
-    } else {
-        addPanel("specific/popupBG_chapterEnd_5_alt.png");
-    }
-    write(kit.core.i18n.getString(fmt::format("chapter_{}_complete", chapter)), kText, prose());
+    write(kit.core.i18n.getString(fmt::format("chapter_{}_complete", chapter)), columnOn(caption), prose());
     addCloseButton();
 }
 
-void ChapterCompletePopup::addJourney(int chapter)
+const Image& ChapterCompletePopup::addJourney(int chapter)
 {
     addPanel();
     Group& lands = sheet().addGroup();
@@ -33,7 +31,7 @@ void ChapterCompletePopup::addJourney(int chapter)
     lands.setMask(mask, placeInPlace(kit().platform.display.textures, mask));
     addPicture(lands, {fmt::format("specific/chap{}.jpg", chapter), kLandBehind});
     addPicture(lands, {fmt::format("specific/chap{}.jpg", chapter + 1), kLandAhead});
-    addPictureInPlace("specific/VB.png");
+    return addPictureInPlace("specific/VB.png");
 }
 
 } // namespace vb

@@ -10,7 +10,8 @@ public:
     ChapterCompletePopup(Kit& kit, const ScalingInfo& scaling_info, int chapter);
 
 private:
-    void addJourney(int chapter);
+    /// The land left behind and the land ahead; returns the picture that carries the caption.
+    const Image& addJourney(int chapter);
 };
 
 } // namespace vb

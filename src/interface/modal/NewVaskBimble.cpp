@@ -3,12 +3,12 @@
 #include "interface/Kit.h"
 #include "interface/SegmentBar.h"
 #include "interface/modal/Performer.h"
+#include "utils/FigureAnchors.h"
 
 namespace vb {
 namespace {
 
 // Far enough left that a cast at arm's length stops short of the statistics.
-constexpr Vector2D kCreaturePlace{272, 510};
 constexpr TextColumn kName{{390, 345}, 440};
 constexpr float kNameSize = 108;
 constexpr TextColumn kJoins{{493, 395}, 234};
@@ -36,8 +36,8 @@ NewVaskBimble::NewVaskBimble(Kit& kit, const ScalingInfo& scaling_info, Creature
       m_performer(sheet().add<Performer>(kit.core.spriteManager, creature))
 {
     const I18N& i18n = kit.core.i18n;
-    addMargin(fmt::format("welcome_{}", keysOf(creature).name));
-    m_performer.setPosition(kCreaturePlace);
+    const Image& margin = addMargin(fmt::format("welcome_{}", keysOf(creature).name));
+    m_performer.setPosition(pointOn(margin, anchor::stage));
     m_performer.toFront();
     write(i18n.getString(keysOf(creature).id), kName, lettering(kNameSize, kJimNightshade));
     write(i18n.getString("modal_unlock_vb_join"), kJoins, lettering(kTextSize));

@@ -74,6 +74,16 @@ Image& Popup::addPictureInPlace(Group& parent, std::string_view name)
     return vb::addPictureInPlace(parent, pathOf(name));
 }
 
+TextColumn Popup::columnOn(const Image& picture) const
+{
+    return columnOf(readPictureAnchors(m_kit.platform.display.textures, picture.path()), picture.position());
+}
+
+Vector2D Popup::pointOn(const Image& picture, std::string_view anchor) const
+{
+    return picture.position() + readPictureAnchors(m_kit.platform.display.textures, picture.path()).point(anchor);
+}
+
 Image& Popup::addMargin(std::string_view name)
 {
     return addPictureInPlace(fmt::format("margin/{}.png", name));

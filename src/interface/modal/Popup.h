@@ -8,12 +8,6 @@ namespace vb {
 
 struct Kit;
 
-/// Where a text goes: the left edge and the middle of its block, and the width that its lines are centred in.
-struct TextColumn {
-    Vector2D at;
-    float width = 0;
-};
-
 /// The frame of every dialog: a dimmed screen that swallows touches, and a sheet of paper that stays centred on it.
 /// A popup is added to a group in the units of its ScalingInfo, shows at once, and closes itself.
 class Popup : public Group {
@@ -54,7 +48,10 @@ protected:
     /// A picture drawn in the units of the sheet, as panels and margins are.
     static Image& addPictureInPlace(Group& parent, std::string_view name);
     Image& addPictureInPlace(std::string_view name) { return addPictureInPlace(m_sheet, name); }
-    void addPanel(std::string_view name = kPanel) { addPictureInPlace(name); }
+    Image& addPanel(std::string_view name = kPanel) { return addPictureInPlace(name); }
+    /// Where a picture of the sheet has its words written, and where it has one of its anchors.
+    TextColumn columnOn(const Image& picture) const;
+    Vector2D pointOn(const Image& picture, std::string_view anchor) const;
     /// The picture that frames the words on a plain panel.
     Image& addMargin(std::string_view name);
     /// Nothing for an empty name.

@@ -7,7 +7,6 @@ namespace {
 
 constexpr TextColumn kAlert{{280, 240}, 500};
 constexpr float kAlertSize = 56;
-constexpr TextColumn kText{{345, 435}, 360};
 constexpr Vector2D kPortraitPlace{870, 435};
 
 } // namespace
@@ -17,13 +16,13 @@ VRBPopup::VRBPopup(Kit& kit, const ScalingInfo& scaling_info, const std::string&
 {
     const I18N& i18n = kit.core.i18n;
     const bool isBoss = key.starts_with("boss");
-    addPanel("popupBG_VRB.png");
+    const Image& panel = addPanel("popupBG_VRB.png");
     if (isBoss) {
         TextboxOptions heading = prose(kAlertSize);
         heading.centerY = false;
         write(i18n.getString("boss_alert"), kAlert, heading);
     }
-    write(i18n.getString(key), kText, largeProse());
+    write(i18n.getString(key), columnOn(panel), largeProse());
     addPicture({fmt::format("popup/{}.png", key), kPortraitPlace});
     addCloseButton();
 }

@@ -4,6 +4,7 @@
 #include "bake/draw/Bakers.h"
 #include "bake/draw/Bitmap.h"
 #include "bake/draw/Composer.h"
+#include "utils/FigureAnchors.h"
 
 #include <fmt/core.h>
 
@@ -239,10 +240,12 @@ private:
 };
 
 /// In the units that the picture shows in, from its centre, where the game places it.
+/// A point is measured from the picture's centre, where the game places it; a size is only scaled.
 std::string anchorText(const Anchor& anchor, const View& view, double width, double height)
 {
-    const double x = (anchor.x - view.x - view.width / 2) * width / view.width;
-    const double y = (anchor.y - view.y - view.height / 2) * height / view.height;
+    const bool isPoint = !std::ranges::count(anchor::kSizes, anchor.name);
+    const double x = (anchor.x - (isPoint ? view.x + view.width / 2 : 0)) * width / view.width;
+    const double y = (anchor.y - (isPoint ? view.y + view.height / 2 : 0)) * height / view.height;
     return fmt::format("{} {} {}", anchor.name, x, y);
 }
 
