@@ -3,6 +3,8 @@
 #include "play/action/Action.h"
 #include "play/machine/Machine.h"
 
+#include <algorithm>
+
 namespace vb {
 
 /// A machine that does one thing at a time: the top of its queue of actions, or idling when that runs empty.
@@ -51,6 +53,13 @@ public:
     bool isDoing() const
     {
         return dynamic_cast<const T*>(action()) != nullptr;
+    }
+
+    /// Whether it is doing that, or will go back to it once what runs over it is done.
+    template <class T>
+    bool isBoundTo() const
+    {
+        return std::ranges::any_of(m_actions, [](const auto& each) { return dynamic_cast<const T*>(each.get()); });
     }
 
     virtual void pause();

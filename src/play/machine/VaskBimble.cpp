@@ -93,10 +93,11 @@ std::optional<int> VaskBimble::atkSFXDelay() const
     return entry().atkSFXDelay.at(m_data.currentAtk.number - 1);
 }
 
+// A walk or a meal that the player ordered stays ordered while a defence, a stun or a push holds it up.
 void VaskBimble::onStruckBy(Attackable& attacker)
 {
     auto* robot = dynamic_cast<Personnage*>(&attacker);
-    if (!robot || robot->faction() == faction() || target() || isDoing<GotoAction>())
+    if (!robot || robot->faction() == faction() || target() || isBoundTo<GotoAction>())
         return;
     print("FAILSAFE : ATTACKING ATTACKER");
     gotoTarget(*robot);

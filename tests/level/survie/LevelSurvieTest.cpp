@@ -181,5 +181,36 @@ TEST_F(LevelSurvieTest, WavesComeRoundWhenOneRobotIsLeftAndNeverWhileOneIsWaitin
     EXPECT_EQ(level().verdict(), Verdict::Undecided);
 }
 
+/// What may hold Crunch up while he has been sent to eat: his defence, pressed before he was sent, or a stun on his
+/// way.
+enum class HoldUp { Defence, Stun };
+
+class HeldUpOnTheWayToEatTest : public LevelSurvieTest, public testing::WithParamInterface<HoldUp> {};
+
+// A robot that shoots him meanwhile must not make him forget the meal for a fight.
+TEST_P(HeldUpOnTheWayToEatTest, HeStillEatsWhenARobotShootsHimMeanwhile)
+{
+    openQuietly();
+    VaskTracker& shooter = fight.place("vt_1", crunch().position() + Vector2D{120, 0});
+    shooter.gotoTarget(crunch());
+    if (GetParam() == HoldUp::Defence) {
+        crunch().useDefAbility();
+        frames(3);
+        fight.tap(*food());
+    } else {
+        fight.tap(*food());
+        frames(3);
+        afflict(crunch(), EffectType::Stun, 0, 3);
+    }
+    ASSERT_FALSE(crunch().isDoing<GotoEatAction>());
+    ASSERT_TRUE(runUntil([&] { return crunch().isDoing<GotoEatAction>(); }, 150));
+    EXPECT_GT(lossOf(crunch()), 0);
+    EXPECT_TRUE(runUntil([&] { return level().itemsEaten() == 1; }, 150));
+    EXPECT_EQ(crunch().position(), (Vector2D{800, 500}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Survival, HeldUpOnTheWayToEatTest, testing::Values(HoldUp::Defence, HoldUp::Stun),
+                         [](const auto& info) { return info.param == HoldUp::Defence ? "Defence" : "Stun"; });
+
 } // namespace
 } // namespace vb::test
