@@ -113,6 +113,25 @@ TEST_F(LevelSurvieTest, AHelpingUnderARobotShowsThroughItAndADragOntoItGoesPastT
     EXPECT_TRUE(runUntil([&] { return level().itemsEaten() == 1; }));
 }
 
+// A touch that begins on a creature takes the creature, even with food under it: a tap on a helping behind Barka
+// selects Barka. Crunch can still be dragged onto it through Barka.
+TEST_F(LevelSurvieTest, ATapOnAHelpingBehindAnotherCreatureSelectsThatCreatureButADragOntoItSendsItsEater)
+{
+    openQuietly();
+    VaskBimble& barka = fight.creature(kBarka);
+    barka.setPosition(food()->position() + Vector2D{0, 40});
+    frames(1);
+    ASSERT_EQ(level().selectedVB(), &crunch());
+    fight.tap(*food());
+    EXPECT_EQ(level().selectedVB(), &barka);
+    EXPECT_FALSE(crunch().isDoing<GotoEatAction>());
+    EXPECT_FALSE(barka.isDoing<GotoAction>());
+
+    fight.drag(crunch(), *food());
+    EXPECT_TRUE(crunch().isDoing<GotoEatAction>());
+    EXPECT_TRUE(runUntil([&] { return level().itemsEaten() == 1; }));
+}
+
 TEST_F(LevelSurvieTest, IsLostWithItsCreatureWhoCannotBeSentToEatAnyMore)
 {
     openQuietly();
