@@ -66,10 +66,15 @@ float sharedArea(const Bounds& one, const Bounds& other)
                  std::min(one.yMax, other.yMax)});
 }
 
-/// A creature that has fallen must be seen lying there until it is gone; a helping may be stood on by its eater.
-std::vector<Sight> whatMustBeSeen(std::span<VaskBimble* const> creatures, std::span<ItemSurvie* const> food)
+/// A creature that has fallen must be seen lying there until it is gone, and so must a robot's fall, above all the
+/// last one's, before which the team stands still to celebrate; a helping may be stood on by its eater.
+std::vector<Sight> whatMustBeSeen(std::span<VaskBimble* const> creatures, std::span<VaskTracker* const> robots,
+                                  std::span<ItemSurvie* const> food)
 {
     std::vector<Sight> sights;
+    for (const VaskTracker* robot : robots)
+        if (!robot->isAlive() && robot->sprite().isVisible)
+            sights.push_back({robot->drawnFigure(), robot->position().y, robot});
     for (const VaskBimble* creature : creatures)
         if (creature->sprite().isVisible)
             sights.push_back(
@@ -106,7 +111,7 @@ void fade(Personnage& fighter, std::span<const Sight> sights)
 void letTheTeamShowThrough(std::span<VaskBimble* const> creatures, std::span<VaskTracker* const> robots,
                            std::span<ItemSurvie* const> food)
 {
-    const std::vector<Sight> sights = whatMustBeSeen(creatures, food);
+    const std::vector<Sight> sights = whatMustBeSeen(creatures, robots, food);
     for (VaskTracker* robot : robots)
         fade(*robot, sights);
     for (VaskBimble* creature : creatures)

@@ -9,8 +9,9 @@ class VaskBimble;
 class VaskTracker;
 
 /// Whoever is lower on the field draws in front, so a robot or a creature that stands before a creature would hide it
-/// and its life bar, and one that stands on a helping of food would hide the food. Such a fighter fades for as long as
-/// it stands there: the child always sees its team and what it is to eat, and can drag from them. Called once a frame.
+/// and its life bar, one that stands on a helping of food would hide the food, and one that stands before a falling
+/// robot would hide its fall. Such a fighter fades for as long as it stands there: the child always sees its team and
+/// what it is to eat, and can drag from them. Called once a frame.
 void letTheTeamShowThrough(std::span<VaskBimble* const> creatures, std::span<VaskTracker* const> robots,
                            std::span<ItemSurvie* const> food);
 

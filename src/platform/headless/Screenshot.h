@@ -15,6 +15,8 @@ public:
     {
     }
 
+    int width() const { return m_width; }
+    int height() const { return m_height; }
     Color at(int x, int y) const { return m_pixels.at(static_cast<std::size_t>(y) * m_width + x); }
     void savePng(const std::filesystem::path& file) const;
 

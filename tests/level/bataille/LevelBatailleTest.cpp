@@ -72,6 +72,27 @@ protected:
     }
     long saveErrors() { return backend.log().timesSaid("SQLLite error"); }
 
+    /// The share of the box round the machine's figure that changes on screen when it is hidden.
+    float shareInSight(Machine& machine)
+    {
+        const Bounds box = machine.drawnFigure();
+        const Screenshot shown = screenshot();
+        bool& isVisible = machine.sprite().isVisible;
+        const bool wasVisible = std::exchange(isVisible, false);
+        const Screenshot hidden = screenshot();
+        isVisible = wasVisible;
+        int changed = 0;
+        int total = 0;
+        for (int y = std::max(0, static_cast<int>(box.yMin)); y < std::min(shown.height(), static_cast<int>(box.yMax));
+             ++y)
+            for (int x = std::max(0, static_cast<int>(box.xMin));
+                 x < std::min(shown.width(), static_cast<int>(box.xMax)); ++x) {
+                ++total;
+                changed += shown.at(x, y) != hidden.at(x, y) ? 1 : 0;
+            }
+        return total == 0 ? 0 : static_cast<float>(changed) / static_cast<float>(total);
+    }
+
     static constexpr LevelId kChapterEnd{1, 14};
 };
 
@@ -95,6 +116,37 @@ TEST_F(LevelBatailleTest, TheFirstLevelIsWonByTouchesAndPaysOnce)
     EXPECT_EQ(save.getVaskBimble(kCrunch)->xp,
               file.parts[0].xp_value + file.parts[1].xp_value + file.parts[2].xp_value);
     EXPECT_EQ(save.getAbility(AbilityId::attack(kCrunch, 1))->xp, 3);
+}
+
+// The last robot of a part, and of the level, ends the fight: its whole fall must still be seen before it goes.
+TEST_F(LevelBatailleTest, TheLastRobotStandingFallsInSightBeforeItGoes)
+{
+    fight.open(kFirstLevel);
+    int falls = 0;
+    for (;;) {
+        VaskTracker* fallen = nullptr;
+        ASSERT_TRUE(fight.playUntil([&] {
+            const auto all = machines().list<VaskTracker>();
+            fallen = all.size() == 1 && !all.front()->isAlive() ? all.front() : nullptr;
+            return fallen || find<EndGamePopup>();
+        }));
+        if (!fallen)
+            break;
+        SCOPED_TRACE(fmt::format("fall {}", ++falls));
+        const auto isThere = [&] { return std::ranges::count(machines().list<VaskTracker>(), fallen) > 0; };
+        const int length = fallen->anim().last();
+        int framesShown = 0;
+        float leastInSight = 1;
+        for (; isThere() && fallen->anim().anim().starts_with("lose"); frame()) {
+            ++framesShown;
+            if (framesShown % 8 == 4 && framesShown < length / 2)
+                leastInSight = std::min(leastInSight, shareInSight(*fallen));
+        }
+        EXPECT_FALSE(isThere()) << "only its fall";
+        EXPECT_EQ(framesShown, length);
+        EXPECT_GE(leastInSight, 0.2F);
+    }
+    EXPECT_EQ(falls, 5) << "three parts, and between the waves of the last two";
 }
 
 TEST_F(LevelBatailleTest, TheWholeWinIsInTheSaveBeforeAnyPopup)

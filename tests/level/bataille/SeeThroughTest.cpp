@@ -98,6 +98,18 @@ TEST_F(SeeThroughTest, ARobotThatGoesDownShowsItsWreck)
     EXPECT_EQ(robot.anim().alpha, 1);
 }
 
+TEST_F(SeeThroughTest, WhoeverStandsBeforeAFallingRobotFadesUntilItIsGone)
+{
+    const Handle<VaskTracker> robot = dummy(crunch().position() + Vector2D{10, -30}, "vt_1");
+    frames(30);
+    ASSERT_EQ(crunch().anim().alpha, 1);
+    robot->die();
+    EXPECT_LT(watchFade(crunch(), 20).first, 0.7F);
+    ASSERT_TRUE(runUntil([&] { return !robot; }));
+    frames(20);
+    EXPECT_EQ(crunch().anim().alpha, 1);
+}
+
 // While it blinks on the ground it must be seen; once it is gone there is nothing to see through to.
 TEST_F(SeeThroughTest, ACreatureThatFellIsSeenWhileItLiesThere)
 {
