@@ -133,9 +133,10 @@ inline constexpr std::array<std::string_view, 2> kMapBackdrop{text, column}; ///
 inline constexpr std::array<std::string_view, 3> kWrittenInPlace{origin, text, column};
 inline constexpr std::array<std::string_view, 2> kStagedInPlace{origin, stage};
 inline constexpr std::array<std::string_view, 2> kWindowInPlace{origin, window};
+inline constexpr std::array<std::string_view, 1> kLabelled{text};
 inline constexpr std::array<std::string_view, 3> kOpenBook{fold, pagesTopLeft, pagesBottomRight};
 
-inline constexpr std::array<Figure, 18> kFigures{{
+inline constexpr std::array<Figure, 19> kFigures{{
     {"robot", kRobot},
     {"pursuit robot", kPursuitRobot}, ///< A robot that also runs in a pursuit.
     {"crunch", kCreature},
@@ -154,6 +155,7 @@ inline constexpr std::array<Figure, 18> kFigures{{
     {"last chapter path", kLastChapterPath},
     {"map backdrop", kMapBackdrop},
     {"open book", kOpenBook}, ///< The desk with the big book open on it.
+    {"labelled", kLabelled},  ///< A picture on which the game writes a short word, centred on its `text`.
 }};
 
 inline const Figure* findFigure(std::string_view name)
