@@ -2,11 +2,11 @@
 
 #include "interface/Kit.h"
 #include "interface/Pictures.h"
+#include "utils/FigureAnchors.h"
 
 namespace vb {
 namespace {
 
-constexpr Vector2D kShadowOffset{8, 8};
 constexpr float kSweepAlpha = 0.7F;
 
 Sprite& addSweep(Group& button, SpriteManager& sprites, std::string_view shape)
@@ -30,7 +30,7 @@ CooldownButton::CooldownButton(Kit& kit, std::string_view shape)
     : Group(kit.platform.display), m_kit(kit), m_background(addGroup()),
       m_circleAnim(addSweep(*this, kit.core.spriteManager, shape))
 {
-    addSharedImage(*this, {fmt::format("{}_shadow.png", shape), kShadowOffset}).toBack();
+    addPictureInPlace(*this, fmt::format("{}{}_shadow.png", sharedsDir, shape)).toBack();
     noCooldown();
 }
 

@@ -86,6 +86,12 @@ inline constexpr std::string_view text = "text";
 inline constexpr std::string_view column = "column";
 /// Where the game stands a figure of its own on a picture: its feet.
 inline constexpr std::string_view stage = "stage";
+/// On the open book: the top of its fold, and the corners of its pages.
+inline constexpr std::string_view fold = "fold";
+inline constexpr std::string_view pagesTopLeft = "pagesTopLeft";
+inline constexpr std::string_view pagesBottomRight = "pagesBottomRight";
+/// On a mask in place: the middle of its window.
+inline constexpr std::string_view window = "window";
 
 /// The anchors that are sizes, written `size="width height"`; the others are points, written `at="x y"`.
 inline constexpr std::array<std::string_view, 3> kSizes{body, runner, column};
@@ -126,8 +132,11 @@ inline constexpr auto kLastChapterPath = chapterPath<13>(std::array{previous});
 inline constexpr std::array<std::string_view, 2> kMapBackdrop{text, column}; ///< Its text is the chapter's name.
 inline constexpr std::array<std::string_view, 3> kWrittenInPlace{origin, text, column};
 inline constexpr std::array<std::string_view, 2> kStagedInPlace{origin, stage};
+inline constexpr std::array<std::string_view, 2> kWindowInPlace{origin, window};
+inline constexpr std::array<std::string_view, 1> kLabelled{text};
+inline constexpr std::array<std::string_view, 3> kOpenBook{fold, pagesTopLeft, pagesBottomRight};
 
-inline constexpr std::array<Figure, 16> kFigures{{
+inline constexpr std::array<Figure, 19> kFigures{{
     {"robot", kRobot},
     {"pursuit robot", kPursuitRobot}, ///< A robot that also runs in a pursuit.
     {"crunch", kCreature},
@@ -140,10 +149,13 @@ inline constexpr std::array<Figure, 16> kFigures{{
     {"in place", kInPlace},                ///< A picture drawn in the units of the group that shows it.
     {"written in place", kWrittenInPlace}, ///< And the game writes on it.
     {"staged in place", kStagedInPlace},   ///< And the game stands a figure on it.
+    {"window in place", kWindowInPlace},   ///< A mask with a window, through which pictures show.
     {"first chapter path", kFirstChapterPath},
     {"chapter path", kChapterPath},
     {"last chapter path", kLastChapterPath},
     {"map backdrop", kMapBackdrop},
+    {"open book", kOpenBook}, ///< The desk with the big book open on it.
+    {"labelled", kLabelled},  ///< A picture on which the game writes a short word, centred on its `text`.
 }};
 
 inline const Figure* findFigure(std::string_view name)

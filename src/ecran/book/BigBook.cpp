@@ -8,9 +8,6 @@
 namespace vb {
 namespace {
 
-constexpr std::string_view kBackdrop = "bg-big-book.jpg";
-constexpr Vector2D kBackgroundFromCentre{0, -2};
-
 // The tabs are sewn to the book, which stays centred.
 constexpr float kColumnX = 855;
 constexpr float kColumnShareOfGap = 0.5F;
@@ -24,7 +21,7 @@ constexpr Vector2D kLockPlace{30, 12};
 BigBook::BigBook(Kit& kit) : MenuScene(kit, kBookDesign)
 {
     kit.core.scheduler.reset();
-    m_group.addPictureAt(bookPicture(kBackdrop), centre() + kBackgroundFromCentre);
+    m_group.addPictureAt(bookPicture(kBookBackdrop), centre() + kBookBackdropFromCentre);
     addTabs();
     addHeaderBar(SceneId::LevelSelect, "help_bigbook", "bigbook").synapseFieldColor(HeaderBar::kDarkCounter);
     m_view = &m_tabs.front().open();

@@ -1,5 +1,7 @@
 #include "ecran/book/BookPage.h"
 
+#include "utils/FigureAnchors.h"
+
 namespace vb {
 namespace {
 
@@ -32,6 +34,14 @@ void BookPage::makeButton(DisplayObject& object, TouchInteraction::Action action
 std::string bookPicture(std::string_view name)
 {
     return fmt::format("graphics/big_book/{}", name);
+}
+
+OpenBook readOpenBook(Textures& textures)
+{
+    const FigureAnchors book = readPictureAnchors(textures, bookPicture(kBookBackdrop));
+    const Vector2D centre = Vector2D{kBookDesign.width / 2, kBookDesign.height / 2} + kBookBackdropFromCentre;
+    return {centre + book.point(anchor::fold), centre + book.point(anchor::pagesTopLeft),
+            centre + book.point(anchor::pagesBottomRight)};
 }
 
 } // namespace vb

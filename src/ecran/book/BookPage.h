@@ -38,4 +38,16 @@ private:
 /// The path of one of the book's pictures.
 std::string bookPicture(std::string_view name);
 
+/// The desk with the book open on it, which stands a little above the screen's centre.
+inline constexpr std::string_view kBookBackdrop = "bg-big-book.jpg";
+inline constexpr Vector2D kBookBackdropFromCentre{0, -2};
+
+/// The open book as the backdrop draws it, in the units of the book's layout.
+struct OpenBook {
+    Vector2D fold; ///< The top of the gutter.
+    Vector2D pagesTopLeft;
+    Vector2D pagesBottomRight;
+};
+OpenBook readOpenBook(Textures& textures);
+
 } // namespace vb

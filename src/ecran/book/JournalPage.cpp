@@ -33,19 +33,15 @@ constexpr std::array<Page, JournalPage::kCount> kPages{{
     {Form::Farewell},
 }};
 
-// The book's fold, in the page's units: the pages stand at x 155 of the book's layout, whose fold is at x 392. The
-// prose is set in a column on either side of it.
-constexpr float kFold = 237;
+// The prose is set in a column on either side of the book's fold.
 constexpr float kFoldMargin = 25;
-constexpr float kLeftColumnWidth = kFold - kFoldMargin;
-constexpr float kRightColumnX = kFold + kFoldMargin;
 constexpr float kRightColumnWidth = 330; // Clear of the arrow and the page number.
 
 constexpr float kEntryTextBelowDate = 15;
 constexpr float kReportTextBelowDate = 280;
 constexpr float kReportDateTilt = -2;
 // The letter is written on the right-hand page alone, which has no arrow on the last page.
-constexpr Vector2D kFarewellPlace{kRightColumnX, -30};
+constexpr float kFarewellY = -30;
 constexpr float kFarewellWidth = 420;
 constexpr float kFarewellTilt = -8;
 
@@ -62,7 +58,8 @@ std::string_view trimmedFront(std::string_view text)
 
 /// Cuts a text in two columns that end as level as they can, the left one the longer where they cannot. The cut falls
 /// at the end of a line of the left column.
-std::pair<std::string, std::string> cutInColumns(std::string_view text, const TextStyle& style, Fonts& fonts)
+std::pair<std::string, std::string> cutInColumns(std::string_view text, const TextStyle& style, Fonts& fonts,
+                                                 float leftWidth)
 {
     const auto measure = [&](const std::string& line) { return fonts.measure(style.font, style.size, line); };
     const auto lineCount = [&](std::string_view part, float width) {
@@ -72,13 +69,13 @@ std::pair<std::string, std::string> cutInColumns(std::string_view text, const Te
     std::pair<std::string_view, std::string_view> best{{}, text};
     std::size_t bestHeight = lineCount(text, kRightColumnWidth);
     std::size_t cut = 0;
-    for (const std::string& line : wrapText(text, "\n", kLeftColumnWidth, measure)) {
+    for (const std::string& line : wrapText(text, "\n", leftWidth, measure)) {
         cut += line.size();
         if (cut < text.size() && text[cut] == '\n')
             ++cut;
         const std::string_view left = trimmedBack(text.substr(0, cut));
         const std::string_view right = trimmedFront(text.substr(cut));
-        const std::size_t height = std::max(lineCount(left, kLeftColumnWidth), lineCount(right, kRightColumnWidth));
+        const std::size_t height = std::max(lineCount(left, leftWidth), lineCount(right, kRightColumnWidth));
         if (height <= bestHeight) {
             bestHeight = height;
             best = {left, right};
@@ -89,8 +86,9 @@ std::pair<std::string, std::string> cutInColumns(std::string_view text, const Te
 
 } // namespace
 
-JournalPage::JournalPage(Core& core, const ScalingInfo& scalingInfo, int pageNumber)
-    : Group(core.platform.display), m_core(core), m_scalingInfo(scalingInfo), m_pageNumber(pageNumber)
+JournalPage::JournalPage(Core& core, const ScalingInfo& scalingInfo, int pageNumber, float fold)
+    : Group(core.platform.display), m_core(core), m_scalingInfo(scalingInfo), m_pageNumber(pageNumber),
+      m_leftColumnWidth(fold - kFoldMargin), m_rightColumnX(fold + kFoldMargin)
 {
     const Page& page = kPages.at(pageNumber - 1);
     if (page.hasPicture)
@@ -125,7 +123,8 @@ void JournalPage::writeReport(bool hasSecondDate)
 void JournalPage::writeFarewell()
 {
     const TextboxOptions style{kGiddyupStd, m_scalingInfo.textSize(64, 12), m_scalingInfo.textSize(68, 12), kBookInk};
-    add<CenteredTextbox>(textOf("texte"), kFarewellPlace, kFarewellWidth, style).rotation = kFarewellTilt;
+    add<CenteredTextbox>(textOf("texte"), Vector2D{m_rightColumnX, kFarewellY}, kFarewellWidth, style).rotation =
+        kFarewellTilt;
 }
 
 float JournalPage::write(const std::string& text, const TextStyle& style, float top, float tilt)
@@ -137,11 +136,11 @@ float JournalPage::write(const std::string& text, const TextStyle& style, float 
 
 void JournalPage::writeBody(float top)
 {
-    TextStyle style{kAcmeVB, m_scalingInfo.textSize(34), kBookInk, {kLeftColumnWidth}};
-    const auto [left, right] = cutInColumns(textOf("texte"), style, display().fonts);
+    TextStyle style{kAcmeVB, m_scalingInfo.textSize(34), kBookInk, {m_leftColumnWidth}};
+    const auto [left, right] = cutInColumns(textOf("texte"), style, display().fonts, m_leftColumnWidth);
     addText(left, style, {0, top}, ReferencePoint::TopLeft);
     style.box.width = kRightColumnWidth;
-    addText(right, style, {kRightColumnX, top}, ReferencePoint::TopLeft);
+    addText(right, style, {m_rightColumnX, top}, ReferencePoint::TopLeft);
 }
 
 std::string JournalPage::textOf(std::string_view part) const

@@ -12,7 +12,8 @@ class JournalPage : public Group {
 public:
     static constexpr int kCount = 11;
 
-    JournalPage(Core& core, const ScalingInfo& scalingInfo, int pageNumber);
+    /// `fold` is the x of the book's fold, in the page's units.
+    JournalPage(Core& core, const ScalingInfo& scalingInfo, int pageNumber, float fold);
 
 private:
     void writeEntry();
@@ -28,6 +29,8 @@ private:
     Core& m_core;
     ScalingInfo m_scalingInfo;
     int m_pageNumber;
+    float m_leftColumnWidth;
+    float m_rightColumnX;
 };
 
 /// The path of one of the journal's pictures.

@@ -4,12 +4,6 @@
 #include "utils/FigureAnchors.h"
 
 namespace vb {
-namespace {
-
-constexpr Vector2D kLandBehind{260, 410};
-constexpr Vector2D kLandAhead{760, 410};
-
-} // namespace
 
 ChapterCompletePopup::ChapterCompletePopup(Kit& kit, const ScalingInfo& scaling_info, int chapter)
     : Popup(kit, scaling_info, Hold::BackKey)
@@ -27,10 +21,16 @@ const Image& ChapterCompletePopup::addJourney(int chapter)
 {
     addPanel();
     Group& lands = sheet().addGroup();
+    Textures& textures = kit().platform.display.textures;
     const std::string mask = pathOf("specific/mask.png");
-    lands.setMask(mask, placeInPlace(kit().platform.display.textures, mask));
-    addPicture(lands, {fmt::format("specific/chap{}.jpg", chapter), kLandBehind});
-    addPicture(lands, {fmt::format("specific/chap{}.jpg", chapter + 1), kLandAhead});
+    const Vector2D maskPlace = placeInPlace(textures, mask);
+    lands.setMask(mask, maskPlace);
+    // The two lands meet in the middle of the window.
+    const Vector2D meeting = maskPlace + readPictureAnchors(textures, mask).point(anchor::window);
+    for (const int side : {0, 1}) {
+        Image& land = addPicture(lands, {fmt::format("specific/chap{}.jpg", chapter + side), meeting});
+        land.x += (side == 0 ? -0.5F : 0.5F) * land.width();
+    }
     return addPictureInPlace("specific/VB.png");
 }
 

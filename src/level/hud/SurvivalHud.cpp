@@ -11,7 +11,6 @@ namespace {
 constexpr Placed kClock{"clock.png"};
 constexpr Vector2D kClockPlace{725, 50};
 constexpr TextStyle kClockStyle{kAcmeVB, 27, kBlack};
-constexpr Vector2D kClockTextPlace{0, 3};
 constexpr Color kAlarmRed{193, 30, 30};
 constexpr int kAlarmSeconds = 15;
 constexpr int kShakes = 77;
@@ -31,6 +30,12 @@ std::string pathOf(std::string_view name)
     return fmt::format("graphics/survie/{}", name);
 }
 
+/// Where the clock's face has the time written.
+Vector2D clockFace(Textures& textures)
+{
+    return readPictureAnchors(textures, pathOf(kClock.name)).point(anchor::text);
+}
+
 void addPicture(Group& parent, const Placed& picture)
 {
     parent.addPictureAt(pathOf(picture.name), picture.at);
@@ -41,7 +46,7 @@ void addPicture(Group& parent, const Placed& picture)
 SurvivalHud::SurvivalHud(Kit& kit, CounterColor counterColor, Commands commands, CreatureId linked, int nbrItem)
     : BattleHud(kit, TutoMode::Survie, counterColor, std::move(commands)), m_nbrItem(nbrItem),
       m_fill(buildSurvieBar(linked)), m_clockGroup(addGroup(kClockPlace + scaling_info().gap())),
-      m_clockText(m_clockGroup.addText("4:44", kClockStyle, kClockTextPlace))
+      m_clockText(m_clockGroup.addText("4:44", kClockStyle, clockFace(kit.platform.display.textures)))
 {
     addPicture(m_clockGroup, kClock);
     m_clockText.toFront();
