@@ -134,9 +134,10 @@ inline constexpr std::array<std::string_view, 3> kWrittenInPlace{origin, text, c
 inline constexpr std::array<std::string_view, 2> kStagedInPlace{origin, stage};
 inline constexpr std::array<std::string_view, 2> kWindowInPlace{origin, window};
 inline constexpr std::array<std::string_view, 1> kLabelled{text};
+inline constexpr std::array<std::string_view, 1> kStaged{stage};
 inline constexpr std::array<std::string_view, 3> kOpenBook{fold, pagesTopLeft, pagesBottomRight};
 
-inline constexpr std::array<Figure, 19> kFigures{{
+inline constexpr std::array<Figure, 20> kFigures{{
     {"robot", kRobot},
     {"pursuit robot", kPursuitRobot}, ///< A robot that also runs in a pursuit.
     {"crunch", kCreature},
@@ -156,6 +157,7 @@ inline constexpr std::array<Figure, 19> kFigures{{
     {"map backdrop", kMapBackdrop},
     {"open book", kOpenBook}, ///< The desk with the big book open on it.
     {"labelled", kLabelled},  ///< A picture on which the game writes a short word, centred on its `text`.
+    {"staged", kStaged},      ///< A picture on which the game pins a picture of its own, centred on its `stage`.
 }};
 
 inline const Figure* findFigure(std::string_view name)

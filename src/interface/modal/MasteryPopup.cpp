@@ -1,13 +1,13 @@
 #include "interface/modal/MasteryPopup.h"
 
 #include "interface/Kit.h"
+#include "utils/FigureAnchors.h"
 
 namespace vb {
 namespace {
 
 constexpr TextColumn kText{{340, 396}, 450};
 constexpr float kTextSize = 38;
-constexpr Vector2D kIconPlace{510, 200};
 constexpr Vector2D kPortraitPlace{195, 430};
 
 } // namespace
@@ -22,8 +22,8 @@ MasteryPopup::MasteryPopup(Kit& kit, const ScalingInfo& scaling_info, AbilityId 
     write(i18n.getString(allMastered ? "ability_allMaxed" : "ability_maxed", i18n.getString(creature),
                          i18n.getString(attack.key() + "_title")),
           kText, largeProse(kTextSize));
-    addHeader("mastery");
-    sheet().addPictureAt(skillIcon(attack), kIconPlace);
+    const Image& rosette = *addHeader("mastery");
+    sheet().addPictureAt(skillIcon(attack), pointOn(rosette, anchor::stage));
     addPicture({fmt::format("popup/mastery_{}.png", creature), kPortraitPlace});
     addCloseButton();
 }

@@ -89,10 +89,9 @@ Image& Popup::addMargin(std::string_view name)
     return addPictureInPlace(fmt::format("margin/{}.png", name));
 }
 
-void Popup::addHeader(std::string_view name)
+Image* Popup::addHeader(std::string_view name)
 {
-    if (!name.empty())
-        addPicture({fmt::format("popup/header_{}.png", name), kHeaderPlace});
+    return name.empty() ? nullptr : &addPicture({fmt::format("popup/header_{}.png", name), kHeaderPlace});
 }
 
 Image& Popup::addButton(const Placed& picture, Action action)

@@ -55,7 +55,7 @@ protected:
     /// The picture that frames the words on a plain panel.
     Image& addMargin(std::string_view name);
     /// Nothing for an empty name.
-    void addHeader(std::string_view name);
+    Image* addHeader(std::string_view name);
 
     Image& addButton(const Placed& picture, Action action);
     void addCloseButton()
