@@ -8,6 +8,8 @@
 #include "play/machine/VaskTrackerPoursuite.h"
 #include "support/KitTest.h"
 
+#include <limits>
+
 namespace vb::test {
 namespace {
 
@@ -301,7 +303,7 @@ TEST_F(PursuitTest, TheFirstPursuitShowsItsThreePagesOnAClearRoad)
 {
     goTo(SceneId::Poursuite, {.level = {1, 5}});
     chase.start();
-    for (const auto& [page, robotsBefore] : {std::pair{1, 0}, std::pair{2, 1}, std::pair{3, 3}}) {
+    for (const auto& [page, robotsBefore] : {std::pair{1, 0}, std::pair{2, 1}, std::pair{3, 2}}) {
         for (int i = 0; i < robotsBefore; ++i)
             hopAt(kHopOnto - 20);
         ASSERT_TRUE(runUntil([&] { return find<TutoPopup>() != nullptr; }));
@@ -309,6 +311,42 @@ TEST_F(PursuitTest, TheFirstPursuitShowsItsThreePagesOnAClearRoad)
         EXPECT_FALSE(runner().jumpEnCours);
         chase.closePopup();
     }
+}
+
+// The first pursuit leaves a new player time to choose the moment of each hop: after every landing, the next kettle
+// is still further off than the distance from which a hop lands on it, unless the rebound itself lands on it. So
+// a tap that comes a moment late, or one lost while she is still falling, costs nothing.
+TEST_F(PursuitTest, TheFirstPursuitLeavesTimeToHopAfterEveryLanding)
+{
+    // Its road is slower than the test road, so a kettle is hopped onto from nearer.
+    constexpr float kHopOntoHere = kHopOnto - 30;
+    const auto nearestAhead = [&] {
+        float nearest = std::numeric_limits<float>::max();
+        for (const VaskTrackerPoursuite* robot : level().field().machines.listAlive<VaskTrackerPoursuite>())
+            if (const float ahead = robot->position().x - runner().position().x; ahead > 0)
+                nearest = std::min(nearest, ahead);
+        return nearest;
+    };
+    goTo(SceneId::Poursuite, {.level = {1, 5}});
+    chase.start();
+    int place = runner().indexPosVB();
+    while (level().verdict() == Verdict::Undecided) {
+        if (find<Popup>()) {
+            chase.closePopup();
+        } else if (nearestAhead() <= kHopOntoHere) {
+            chase.jump(Chase::kTap);
+            land();
+            if (level().verdict() == Verdict::Undecided) {
+                ASSERT_GT(nearestAhead(), kHopOntoHere) << "landed after " << runner().nmbHits() << " stomps";
+            }
+        } else {
+            frame();
+        }
+        ASSERT_GE(runner().indexPosVB(), place) << "bumped after " << runner().nmbHits() << " stomps";
+        place = runner().indexPosVB();
+    }
+    EXPECT_EQ(level().verdict(), Verdict::Won);
+    EXPECT_EQ(runner().nmbHits(), 22) << "every kettle stomped";
 }
 
 TEST_F(PursuitTest, TheLandscapeLeavesNoGapOnTheWidestScreen)
