@@ -67,13 +67,14 @@ float sharedArea(const Bounds& one, const Bounds& other)
 }
 
 /// A creature that has fallen must be seen lying there until it is gone, and so must a robot's fall, above all the
-/// last one's, before which the team stands still to celebrate; a helping may be stood on by its eater.
+/// last one's, before which the team stands still to celebrate, until its clip fades the wreck fainter than a fighter
+/// seen through; a helping may be stood on by its eater.
 std::vector<Sight> whatMustBeSeen(std::span<VaskBimble* const> creatures, std::span<VaskTracker* const> robots,
                                   std::span<ItemSurvie* const> food)
 {
     std::vector<Sight> sights;
     for (const VaskTracker* robot : robots)
-        if (!robot->isAlive() && robot->sprite().isVisible)
+        if (!robot->isAlive() && robot->sprite().isVisible && robot->anim().opacity() >= kFighterSeeThrough.faintest)
             sights.push_back({robot->drawnFigure(), robot->position().y, robot});
     for (const VaskBimble* creature : creatures)
         if (creature->sprite().isVisible)

@@ -98,13 +98,18 @@ TEST_F(SeeThroughTest, ARobotThatGoesDownShowsItsWreck)
     EXPECT_EQ(robot.anim().alpha, 1);
 }
 
-TEST_F(SeeThroughTest, WhoeverStandsBeforeAFallingRobotFadesUntilItIsGone)
+// Once the wreck fades away there is nothing left to see through to, and whoever stands before it comes back.
+TEST_F(SeeThroughTest, WhoeverStandsBeforeAFallingRobotFadesUntilItsWreckFadesAway)
 {
     const Handle<VaskTracker> robot = dummy(crunch().position() + Vector2D{10, -30}, "vt_1");
     frames(30);
     ASSERT_EQ(crunch().anim().alpha, 1);
     robot->die();
     EXPECT_LT(watchFade(crunch(), 20).first, 0.7F);
+    ASSERT_TRUE(runUntil([&] { return robot && robot->anim().opacity() < 0.5F; }));
+    frames(4);
+    ASSERT_TRUE(robot) << "the wreck still lies there, faint";
+    EXPECT_GE(crunch().anim().alpha, 0.7F);
     ASSERT_TRUE(runUntil([&] { return !robot; }));
     frames(20);
     EXPECT_EQ(crunch().anim().alpha, 1);
