@@ -32,6 +32,9 @@ public:
     Playfield& field() { return m_field; }
     Kit& kit() const { return m_kit; }
 
+    /// As quitting from the pause popup does.
+    void leaveForTheMap() { quitTo(SceneId::LevelSelect); }
+
 protected:
     Level(Kit& kit, Group& view, LevelId id, LevelType type, const LevelDescription& description);
 

@@ -340,7 +340,7 @@ TEST_F(LevelBatailleTest, ALevelLeftWhileItsWinWaitsForTheSaveWaitsToo)
 
 TEST_F(LevelBatailleTest, AWinThatCannotBeStoredShowsNothingAsKept)
 {
-    breakSave("UPDATE ON Levels");
+    breakSave(SaveRefusal::Change::Update, "Levels");
     winTheChapter();
     ASSERT_TRUE(awaitGears());
     EXPECT_FALSE(save.getLevel(kChapterEnd));

@@ -77,7 +77,7 @@ TEST_F(RewardTest, IsPaidOnceWheneverThePopupIsClosed)
 
 TEST_F(RewardTest, SynapsesThatCouldNotBeStoredAreNotShown)
 {
-    breakSave("UPDATE ON Joueur");
+    breakSave(SaveRefusal::Change::Update, "Joueur");
     hud.showEndGame(win(0, 50));
     EXPECT_TRUE(runUntil([&] { return findImage("gear2.png") != nullptr; }));
     EXPECT_EQ(counter(), "0");
@@ -85,7 +85,7 @@ TEST_F(RewardTest, SynapsesThatCouldNotBeStoredAreNotShown)
 
 TEST_F(RewardTest, IsUndoneWholeWhenItsLastStepFails)
 {
-    breakSave("UPDATE ON Habiletes WHEN old.vb_id = 'vb_2'");
+    breakSave(SaveRefusal::Change::Update, "Habiletes", 1);
     const Reward reward = win(kPlenty, 50);
 
     EXPECT_EQ(save.getLevel(kFirstLevel)->best, 0);

@@ -12,11 +12,30 @@ namespace vb {
 
 void VBEntry::enter()
 {
+    const auto read = [this] {
+        DataAccessor& save = m_level.kit().data.dataAccessor;
+        return save.attempt([&] {
+            m_team = save.getAllVaskBimbles();
+            return !m_team.empty();
+        });
+    };
+    m_patience.emplace(m_level.kit().platform.timers, read, [this](SaveOutcome outcome) {
+        if (outcome == SaveOutcome::Stored) {
+            walkIn();
+            return;
+        }
+        m_level.kit().platform.log.print("The team cannot be read from the save: back to the map");
+        m_level.leaveForTheMap();
+    });
+}
+
+void VBEntry::walkIn()
+{
+    const auto& team = m_team;
     const auto onTaunted = [state = Handle<VBEntry>(this)] {
         if (state && --state->m_stillEntering == 0)
             state->m_level.nextPart();
     };
-    const auto team = m_level.kit().data.dataAccessor.getAllVaskBimbles();
     m_stillEntering = team.size();
     for (std::size_t rank = 0; rank < team.size(); ++rank) {
         const auto [start, arrival] = m_level.layout().creatureEntry(rank, team.size());
