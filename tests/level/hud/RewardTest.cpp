@@ -98,6 +98,38 @@ TEST_F(RewardTest, IsUndoneWholeWhenItsLastStepFails)
     EXPECT_EQ(reward.shares.at(0).xp.end, 0);
 }
 
+TEST_F(RewardTest, IsStoredWhateverNumbersTheSaveHoldsInPlaceOfItsOwn)
+{
+    constexpr LevelId kWon{1, 2};
+    const LevelId opened = game.data.gameMap.openedBy(kWon).at(0);
+    save.unlockLevel(kWon);
+    const std::string cells[] = {"Joueur SET synapses", "Joueur SET synapsesDelta", "Levels SET best",
+                                 "VaskBimbles SET xp", "Habiletes SET xp"};
+    // SQLite keeps no NaN: infinity less infinity is stored as NULL.
+    const std::string values[] = {"NULL", "1e999 - 1e999", "1e999", "-1e999", "'many'"};
+    for (const std::string& cell : cells)
+        for (const std::string& value : values) {
+            sql("UPDATE Joueur SET synapses = 0, synapsesDelta = 0");
+            sql("UPDATE Levels SET best = 0");
+            sql("UPDATE VaskBimbles SET xp = 0");
+            sql("UPDATE Habiletes SET xp = 0");
+            sql(fmt::format("DELETE FROM Levels WHERE id = '{}'", opened.key()));
+            sql(fmt::format("UPDATE {} = {}", cell, value));
+            game.data.vbDataController.populateVbData();
+
+            const auto at = cell + " = " + value;
+            const Reward reward = RewardClaim(kit, kWon, {2, 30, 1, 80, {{Crunch}, {Barka}}}).reward().value();
+            EXPECT_TRUE(reward.isStored) << at;
+            EXPECT_EQ(save.getSynapses(), 80) << at;
+            EXPECT_EQ(save.getLevel(kWon)->best, 2) << at;
+            EXPECT_TRUE(save.getLevel(opened).value_or(LevelRecord{}).unlocked) << at;
+            for (const CreatureId creature : {Crunch, Barka}) {
+                EXPECT_EQ(save.getVaskBimble(creature)->xp, 30) << at;
+                EXPECT_EQ(save.getAbility(AbilityId::attack(creature, 1))->xp, 1) << at;
+            }
+        }
+}
+
 TEST_F(RewardTest, RaisesTheAchievementsOfExperienceAndMastery)
 {
     for (const AbilityId attack : attacksOf(Barka)) {
