@@ -98,6 +98,31 @@ TEST_F(RewardTest, IsUndoneWholeWhenItsLastStepFails)
     EXPECT_EQ(reward.shares.at(0).xp.end, 0);
 }
 
+TEST_F(RewardTest, ThatTheSaveNeverTookShowsTheLevelsAsTheyStand)
+{
+    VbDataController& creatures = game.data.vbDataController;
+    creatures.updateVbXp(Crunch, kPlenty);
+    creatures.updateAbilityXp(AbilityId::attack(Crunch, 1), kPlenty);
+    const std::array levels{creatures.getVBLevel(Crunch), creatures.findLevelAbility(AbilityId::attack(Crunch, 1))};
+    ASSERT_GT(levels[0], 1);
+    ASSERT_GT(levels[1], 1);
+
+    SqlDatabase other(saveFile());
+    other.execute("BEGIN EXCLUSIVE");
+    const RewardClaim claim(kit, kFirstLevel, {2, 30, 1, 80, {{Crunch}}});
+    ASSERT_TRUE(runUntil([&] { return claim.reward().has_value(); }, 7 * kFramesPerSecond));
+    const Reward::Share& share = claim.reward()->shares.at(0);
+    EXPECT_FALSE(claim.reward()->isStored);
+    EXPECT_EQ((std::array{share.xp.level, share.mastery.level}), levels);
+
+    hud.showEndGame(*claim.reward());
+    frames(300);
+    const auto bars = findAll<ProgressBar>();
+    ASSERT_EQ(bars.size(), 2U);
+    EXPECT_EQ((std::array{bars[0]->currentLevel(), bars[1]->currentLevel()}), levels);
+    other.execute("ROLLBACK");
+}
+
 TEST_F(RewardTest, IsStoredWhateverNumbersTheSaveHoldsInPlaceOfItsOwn)
 {
     constexpr LevelId kWon{1, 2};
