@@ -174,7 +174,9 @@ JoueurRecord InternalBd::getJoueur() const
 {
     return m_lastJoueur = reading<JoueurRecord>(m_lastJoueur, [&] {
                const auto rows = m_database->query("SELECT * FROM Joueur");
-               const SqlRow& row = rows.at(rows.size() - 1);
+               if (rows.empty()) // Another program has taken the player away since the save was opened.
+                   return m_lastJoueur;
+               const SqlRow& row = rows.back();
                JoueurRecord joueur{row.text("id"), row.integer("audio") == 1, row.integer("intro") > 0, balanceOf(row)};
                for (const GadgetId gadget : kGadgets)
                    joueur.gadgets[slotOf(gadget)] = row.integer(columnOf(gadget)) == 1;

@@ -32,7 +32,7 @@ public:
     /// As atomically, but tells a file held by another program from a refusal.
     SaveOutcome attempt(const std::function<bool()>& steps);
 
-    /// When the file cannot be read, the player as last read.
+    /// When the file cannot be read, or has no player, the player as last read.
     JoueurRecord getJoueur() const;
     bool setAudio(bool on);
     bool setIntro();

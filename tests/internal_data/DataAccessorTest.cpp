@@ -98,6 +98,20 @@ TEST_F(DataAccessorTest, AChangeThatFailsHalfWayIsReportedAndUndone)
     EXPECT_FALSE(save.getVaskBimble(CreatureId::Barka));
 }
 
+TEST_F(DataAccessorTest, AChangeThatFindsNoRowIsRefusedAndSaidOnce)
+{
+    save.addSynapses(40);
+    EXPECT_EQ(save.getSynapses(), 40);
+    sql("DELETE FROM Joueur");
+    sql("DELETE FROM VaskBimbles");
+    EXPECT_FALSE(save.setAudio(false));
+    EXPECT_FALSE(save.addSynapses(10));
+    EXPECT_FALSE(save.equipAbility(AbilityId::defence(CreatureId::Crunch, 1)));
+    EXPECT_FALSE(save.addVaskBimbleXP(CreatureId::Crunch, 10));
+    EXPECT_EQ(log.timesSaid("The save has no row for the change"), 1);
+    EXPECT_EQ(save.getSynapses(), 40) << "as last read";
+}
+
 TEST_F(DataAccessorTest, ACommitHeldUpByAReaderDoesNotSwallowLaterChanges)
 {
     {
