@@ -31,15 +31,14 @@ void VBEntry::enter()
 
 void VBEntry::walkIn()
 {
-    const auto& team = m_team;
     const auto onTaunted = [state = Handle<VBEntry>(this)] {
         if (state && --state->m_stillEntering == 0)
             state->m_level.nextPart();
     };
-    m_stillEntering = team.size();
-    for (std::size_t rank = 0; rank < team.size(); ++rank) {
-        const auto [start, arrival] = m_level.layout().creatureEntry(rank, team.size());
-        VaskBimble& creature = m_level.spawnCreature(team[rank].id, start);
+    m_stillEntering = m_team.size();
+    for (std::size_t rank = 0; rank < m_team.size(); ++rank) {
+        const auto [start, arrival] = m_level.layout().creatureEntry(rank, m_team.size());
+        VaskBimble& creature = m_level.spawnCreature(m_team[rank].id, start);
         creature.addAction<GotoAction>(Priority::kWalkIn, arrival);
         creature.addAction<TauntAction>(Priority::kArrival, onTaunted);
         creature.addAction<EnablePhysicAction>(Priority::kReady);
