@@ -15,9 +15,26 @@ namespace {
 /// Far beyond what play can reach, and small enough to be added to without overflow.
 constexpr int kLargestCount = 999'999'999;
 
+/// Not one of SQLite's codes: a change found no row where the save should have had one.
+constexpr int kNoRow = -1;
+
 int count(const SqlRow& row, const std::string& column, int largest = kLargestCount)
 {
     return static_cast<int>(std::clamp<std::int64_t>(row.integer(column), 0, largest));
+}
+
+/// A balance is a base and the changes since: either may be below 0, and together not.
+int balanceOf(const SqlRow& row)
+{
+    const auto part = [&](const char* column) {
+        return std::clamp<std::int64_t>(row.integer(column), -kLargestCount, kLargestCount);
+    };
+    return static_cast<int>(std::clamp<std::int64_t>(part("synapses") + part("synapsesDelta"), 0, kLargestCount));
+}
+
+int plus(int points, int gain)
+{
+    return std::clamp(points + gain, 0, kLargestCount);
 }
 
 std::string keyOf(CreatureId creature)
@@ -68,11 +85,22 @@ std::vector<Record> allOf(const std::vector<SqlRow>& rows, RowReader<Record> rea
     return records;
 }
 
+/// One record for each id, the first that the save holds, whatever its rows say.
 template <class Record>
-std::optional<Record> lastOf(const std::vector<SqlRow>& rows, RowReader<Record> read)
+std::vector<Record> eachOf(const std::vector<SqlRow>& rows, RowReader<Record> read)
+{
+    std::vector<Record> records;
+    for (const Record& record : allOf(rows, read))
+        if (std::ranges::none_of(records, [&](const Record& kept) { return kept.id == record.id; }))
+            records.push_back(record);
+    return records;
+}
+
+template <class Record>
+std::optional<Record> firstOf(const std::vector<SqlRow>& rows, RowReader<Record> read)
 {
     const auto records = allOf(rows, read);
-    return records.empty() ? std::nullopt : std::optional(records.back());
+    return records.empty() ? std::nullopt : std::optional(records.front());
 }
 
 } // namespace
@@ -109,7 +137,12 @@ SaveOutcome InternalBd::attempt(const std::function<bool()>& steps)
 
 bool InternalBd::runStatement(const std::string& sql, std::initializer_list<SqlValue> parameters)
 {
-    return atomically([&] { return m_database->execute(sql, parameters) > 0; });
+    return atomically([&] {
+        if (m_database->execute(sql, parameters) > 0)
+            return true;
+        reportOnce(kNoRow, fmt::format("The save has no row for the change \"{}\"", sql));
+        return false;
+    });
 }
 
 template <class Result>
@@ -128,17 +161,23 @@ Result InternalBd::reading(Result fallback, const std::function<Result()>& read)
 // A locked file fails every statement until it is free, and a full disk every change: one line tells it.
 void InternalBd::report(const SqlError& error) const
 {
-    if (std::exchange(m_failing, error.code()) != error.code())
-        m_log.print(fmt::format("SQLLite error\t{}\t{}", error.code(), error.what()));
+    reportOnce(error.code(), fmt::format("SQLLite error\t{}\t{}", error.code(), error.what()));
+}
+
+void InternalBd::reportOnce(int code, const std::string& line) const
+{
+    if (std::exchange(m_failing, code) != code)
+        m_log.print(line);
 }
 
 JoueurRecord InternalBd::getJoueur() const
 {
     return m_lastJoueur = reading<JoueurRecord>(m_lastJoueur, [&] {
-               const auto rows = m_database->query("SELECT *, synapses + synapsesDelta AS balance FROM Joueur");
-               const SqlRow& row = rows.at(rows.size() - 1);
-               JoueurRecord joueur{row.text("id"), row.integer("audio") == 1, row.integer("intro") > 0,
-                                   count(row, "balance")};
+               const auto rows = m_database->query("SELECT * FROM Joueur");
+               if (rows.empty()) // Another program has taken the player away since the save was opened.
+                   return m_lastJoueur;
+               const SqlRow& row = rows.back();
+               JoueurRecord joueur{row.text("id"), row.integer("audio") == 1, row.integer("intro") > 0, balanceOf(row)};
                for (const GadgetId gadget : kGadgets)
                    joueur.gadgets[slotOf(gadget)] = row.integer(columnOf(gadget)) == 1;
                return joueur;
@@ -162,9 +201,14 @@ bool InternalBd::setGadget(GadgetId gadget)
 
 bool InternalBd::addSynapsesDelta(int amount)
 {
-    return runStatement("UPDATE Joueur SET synapsesDelta = max(synapses + synapsesDelta, 0) + ?1 - synapses "
-                        "WHERE max(synapses + synapsesDelta, 0) + ?1 >= 0",
-                        {amount});
+    // The base is written back as it reads, so that a cell that holds no number counts from 0 from now on.
+    return atomically([&] {
+        const auto rows = m_database->query("SELECT synapses, synapsesDelta FROM Joueur");
+        const int base = rows.empty() ? 0 : count(rows.back(), "synapses");
+        const int balance = rows.empty() ? 0 : balanceOf(rows.back());
+        return balance + amount >= 0 &&
+               runStatement("UPDATE Joueur SET synapses = ?, synapsesDelta = ?", {base, plus(balance, amount) - base});
+    });
 }
 
 std::vector<LevelRecord> InternalBd::getAllLevels() const
@@ -176,13 +220,13 @@ std::vector<LevelRecord> InternalBd::getAllLevels() const
 std::optional<LevelRecord> InternalBd::getLevel(LevelId level) const
 {
     return reading<std::optional<LevelRecord>>(
-        {}, [&] { return lastOf(m_database->query("SELECT * FROM Levels WHERE id = ?", {level.key()}), toLevel); });
+        {}, [&] { return firstOf(m_database->query("SELECT * FROM Levels WHERE id = ?", {level.key()}), toLevel); });
 }
 
 std::optional<LevelId> InternalBd::getLastLevelId() const
 {
     const auto last = reading<std::optional<LevelRecord>>(
-        {}, [&] { return lastOf(m_database->query("SELECT * FROM Levels ORDER BY id"), toLevel); });
+        {}, [&] { return firstOf(m_database->query("SELECT * FROM Levels ORDER BY id DESC"), toLevel); });
     return last ? std::optional(last->id) : std::nullopt;
 }
 
@@ -203,21 +247,23 @@ bool InternalBd::unlockLevel(LevelId level)
 bool InternalBd::completeLevel(LevelId level, int score)
 {
     return atomically([&] {
-        return createLevel(level) &&
-               runStatement("UPDATE Levels SET unlocked = 1, best = max(best, ?) WHERE id = ?", {score, level.key()});
+        if (!createLevel(level))
+            return false;
+        const int best = std::max(getLevel(level).value_or(LevelRecord{level}).best, score);
+        return runStatement("UPDATE Levels SET unlocked = 1, best = ? WHERE id = ?", {best, level.key()});
     });
 }
 
 std::vector<VaskBimbleRecord> InternalBd::getAllVaskBimbles() const
 {
     return reading<std::vector<VaskBimbleRecord>>(
-        {}, [&] { return allOf(m_database->query("SELECT * FROM VaskBimbles ORDER BY rowid"), toVaskBimble); });
+        {}, [&] { return eachOf(m_database->query("SELECT * FROM VaskBimbles"), toVaskBimble); });
 }
 
 std::optional<VaskBimbleRecord> InternalBd::getVaskBimble(CreatureId creature) const
 {
     return reading<std::optional<VaskBimbleRecord>>({}, [&] {
-        return lastOf(m_database->query("SELECT * FROM VaskBimbles WHERE vb_id = ?", {keyOf(creature)}), toVaskBimble);
+        return firstOf(m_database->query("SELECT * FROM VaskBimbles WHERE vb_id = ?", {keyOf(creature)}), toVaskBimble);
     });
 }
 
@@ -232,7 +278,11 @@ bool InternalBd::createVaskBimble(CreatureId creature)
 
 bool InternalBd::addVaskBimbleXP(CreatureId creature, int gain)
 {
-    return runStatement("UPDATE VaskBimbles SET xp = xp + ? WHERE vb_id = ?", {gain, keyOf(creature)});
+    return atomically([&] {
+        const auto record = getVaskBimble(creature);
+        return record &&
+               runStatement("UPDATE VaskBimbles SET xp = ? WHERE vb_id = ?", {plus(record->xp, gain), keyOf(creature)});
+    });
 }
 
 bool InternalBd::equipAbility(AbilityId ability)
@@ -252,7 +302,7 @@ std::vector<AbilityRecord> InternalBd::getAbilitiesForVaskBimble(CreatureId crea
 std::optional<AbilityRecord> InternalBd::getAbility(AbilityId ability) const
 {
     return reading<std::optional<AbilityRecord>>({}, [&] {
-        return lastOf(m_database->query("SELECT * FROM Habiletes WHERE hab_id = ?", {ability.key()}), toAbility);
+        return firstOf(m_database->query("SELECT * FROM Habiletes WHERE hab_id = ?", {ability.key()}), toAbility);
     });
 }
 
@@ -269,7 +319,11 @@ bool InternalBd::unlockAbility(AbilityId ability)
 
 bool InternalBd::addAbilityXP(AbilityId ability, int gain)
 {
-    return runStatement("UPDATE Habiletes SET xp = xp + ? WHERE hab_id = ?", {gain, ability.key()});
+    return atomically([&] {
+        const auto record = getAbility(ability);
+        return record &&
+               runStatement("UPDATE Habiletes SET xp = ? WHERE hab_id = ?", {plus(record->xp, gain), ability.key()});
+    });
 }
 
 AchievementResult InternalBd::unlockAchievement(const std::string& id)

@@ -19,6 +19,8 @@ enum class SaveOutcome { Stored, Refused, Busy };
 /// change is not stored, a read gives what a save without the row would, and "SQLLite error" is printed once, not
 /// again until the file takes a change; play goes on.
 /// Rows that name a level, a creature or an ability that the game does not know stay in the file, and are not read.
+/// A number that a cell does not hold (NULL, text, an infinity) reads as 0, and a gain counts from there; a change that
+/// finds no row where the save should have one is refused and printed as a failure is.
 class InternalBd {
 public:
     /// Opens the save as openSaveFile does.
@@ -30,7 +32,7 @@ public:
     /// As atomically, but tells a file held by another program from a refusal.
     SaveOutcome attempt(const std::function<bool()>& steps);
 
-    /// When the file cannot be read, the player as last read.
+    /// When the file cannot be read, or has no player, the player as last read.
     JoueurRecord getJoueur() const;
     bool setAudio(bool on);
     bool setIntro();
@@ -74,6 +76,8 @@ private:
     template <class Result>
     Result reading(Result fallback, const std::function<Result()>& read) const;
     void report(const SqlError& error) const;
+    /// Prints `line` unless the failure that it tells of, by its code, was the last printed.
+    void reportOnce(int code, const std::string& line) const;
 
     Log& m_log;
     std::unique_ptr<SqlDatabase> m_database;

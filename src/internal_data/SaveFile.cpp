@@ -18,9 +18,12 @@ constexpr int kSchemeVersion = 1;
 /// Before the first frame a file that a backup or a copy holds for a moment is worth waiting for.
 constexpr std::chrono::milliseconds kStartUpPatience{1000};
 
+/// The first column is the key.
 struct Table {
     std::string name;
     std::vector<std::string_view> columns;
+
+    std::string_view key() const { return columns.front().substr(0, columns.front().find(' ')); }
 };
 
 const Table kTables[] = {
@@ -48,7 +51,23 @@ constexpr Verdict kUpToDate{"DATABASE IS UP TO DATE", true};
 
 std::vector<SqlRow> columnsOf(SqlDatabase& database, const std::string& table)
 {
-    return database.query("SELECT name FROM pragma_table_info(?)", {table});
+    return database.query("SELECT name, pk FROM pragma_table_info(?)", {table});
+}
+
+/// A view has no rows to keep, and the game does not read views.
+bool isAView(SqlDatabase& database, const Table& table)
+{
+    return !database
+                .query("SELECT name FROM sqlite_master WHERE type = 'view' AND name = ? COLLATE NOCASE", {table.name})
+                .empty();
+}
+
+/// Without its key, or with another, a table may hold a row many times, or refuse a row that the game writes.
+bool lostItsKey(SqlDatabase& database, const Table& table)
+{
+    const auto present = columnsOf(database, table.name);
+    return std::ranges::any_of(
+        present, [&](const SqlRow& row) { return (row.integer("pk") > 0) != (row.text("name") == table.key()); });
 }
 
 /// A table that is missing altogether is simply created; one that lacks a column cannot be used.
@@ -72,6 +91,8 @@ Verdict checkBdVersion(SqlDatabase& database)
     if (database.query("SELECT name FROM sqlite_master").empty())
         return kFresh;
     if (!passesIntegrityCheck(database))
+        return kDamaged;
+    if (std::ranges::any_of(kTables, [&](const Table& table) { return isAView(database, table); }))
         return kDamaged;
     if (columnsOf(database, "BdVersion").empty())
         return kUnversioned;
@@ -113,11 +134,33 @@ void checkWritable(SqlDatabase& database)
     database.execute("DELETE FROM BdVersion");
 }
 
-void createWhatIsMissing(SqlDatabase& database, std::time_t now)
+std::string definitionOf(const Table& table)
+{
+    return fmt::format("{} ({})", table.name, fmt::join(table.columns, ", "));
+}
+
+/// Rebuilds the table with its key, keeping the first row of each id: the one that the game reads.
+void restoreKey(SqlDatabase& database, const Table& table, Log& log)
+{
+    std::vector<std::string_view> names;
+    for (const std::string_view column : table.columns)
+        names.push_back(column.substr(0, column.find(' ')));
+    database.execute(fmt::format("CREATE TEMP TABLE kept AS SELECT {} FROM {}", fmt::join(names, ", "), table.name));
+    database.execute(fmt::format("DROP TABLE {}", table.name));
+    database.execute(fmt::format("CREATE TABLE {}", definitionOf(table)));
+    database.execute(fmt::format("INSERT OR IGNORE INTO {} SELECT * FROM temp.kept ORDER BY rowid", table.name));
+    database.execute("DROP TABLE temp.kept");
+    log.print(fmt::format("The table {} had lost its key; the first row of each {} is kept", table.name, table.key()));
+}
+
+void createWhatIsMissing(SqlDatabase& database, std::time_t now, Log& log)
 {
     SqlTransaction transaction(database);
-    for (const Table& table : kTables)
-        database.execute(fmt::format("CREATE TABLE IF NOT EXISTS {} ({})", table.name, fmt::join(table.columns, ", ")));
+    for (const Table& table : kTables) {
+        if (lostItsKey(database, table))
+            restoreKey(database, table, log);
+        database.execute(fmt::format("CREATE TABLE IF NOT EXISTS {}", definitionOf(table)));
+    }
     if (database.query("SELECT id FROM BdVersion").empty())
         database.execute("INSERT INTO BdVersion VALUES (1, ?)", {kSchemeVersion});
     if (database.query("SELECT id FROM Joueur").empty())
@@ -135,7 +178,7 @@ std::unique_ptr<SqlDatabase> open(const fs::path& file, std::time_t now, Log& lo
         log.print(fmt::format("Starting a new save; the old one is kept as {}", setAside(file).string()));
 
     auto database = std::make_unique<SqlDatabase>(file, kStartUpPatience);
-    createWhatIsMissing(*database, now);
+    createWhatIsMissing(*database, now, log);
     checkWritable(*database);
     database->setPatience(SqlDatabase::kWithinAFrame);
     return database;

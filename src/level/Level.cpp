@@ -76,12 +76,13 @@ RewardClaim* Level::completeCurrentLevel(Victory victory)
         return nullptr;
     m_verdict = Verdict::Won;
     victory.synapses = kit().platform.random.between(m_synapseMin, m_synapseMax);
-    m_report.completed(victory.gears, victory.synapses);
     m_claim = std::make_unique<RewardClaim>(kit(), m_id, std::move(victory));
-    // The map tells of a chapter's end only when the save knows of it.
+    // The outside and the map tell of a completion only when the save knows of it.
     m_claim->whenSettled(*this, [this](const Reward& reward) {
-        if (reward.isStored)
-            noteChapterEnd();
+        if (!reward.isStored)
+            return;
+        m_report.completed(reward.gears, reward.synapses);
+        noteChapterEnd();
     });
     return m_claim.get();
 }

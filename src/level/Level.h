@@ -32,6 +32,9 @@ public:
     Playfield& field() { return m_field; }
     Kit& kit() const { return m_kit; }
 
+    /// As quitting from the pause popup does.
+    void leaveForTheMap() { quitTo(SceneId::LevelSelect); }
+
 protected:
     Level(Kit& kit, Group& view, LevelId id, LevelType type, const LevelDescription& description);
 
@@ -47,8 +50,8 @@ protected:
     void preloadAssets(const std::vector<std::string>& sheets, std::vector<std::string> sounds);
 
     /// The first verdict stands: each of these does nothing, and says so, when there has been one.
-    /// A win is stored whole, with a number of synapses that is drawn here. The claim lives as long as the level, and
-    /// the level is not left before the save has answered it.
+    /// A win is stored whole, with a number of synapses that is drawn here, and reported once it is. The claim lives
+    /// as long as the level, and the level is not left before the save has answered it.
     RewardClaim* completeCurrentLevel(Victory victory);
     bool failCurrentLevel();
 

@@ -56,7 +56,7 @@ TEST_F(HeaderBarTest, MovesOnlyByWhatTheSaveAccepted)
     save.addSynapses(20);
     const Text& counter = addBar().counter();
     EXPECT_FALSE(kit.purse.add(-21));
-    breakSave("UPDATE ON Joueur");
+    breakSave(SaveRefusal::Change::Update, "Joueur");
     EXPECT_FALSE(kit.purse.add(5));
     frames(40);
     EXPECT_EQ(counter.text(), "20");

@@ -73,7 +73,7 @@ TEST_F(PurchaseTest, CancellingOrAShortBalanceBuysNothing)
 
 TEST_F(PurchaseTest, APurchaseThatCannotBeStoredCostsNothing)
 {
-    breakSave("INSERT ON Levels");
+    breakSave(SaveRefusal::Change::Insert, "Levels");
     offer(kLevel, 150);
     tapImage("p1_btnconfirm.png");
     expectOutcome(0, 200);

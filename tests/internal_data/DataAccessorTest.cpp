@@ -1,3 +1,4 @@
+#include "support/SaveRefusal.h"
 #include "support/SaveTest.h"
 
 #include <sqlite3.h>
@@ -14,11 +15,6 @@ constexpr auto kYarn = AbilityId::attack(CreatureId::Crunch, 2);
 
 class DataAccessorTest : public test::SaveTest {
 protected:
-    void refuseInsertsInto(const std::string& table)
-    {
-        sql("CREATE TRIGGER refuse" + table + " BEFORE INSERT ON " + table + " BEGIN SELECT RAISE(FAIL, 'no'); END");
-    }
-
     DataAccessor& save = launch().dataAccessor;
 };
 
@@ -88,16 +84,32 @@ TEST_F(DataAccessorTest, APurchaseIsPaidOnceAndOnlyWhenAffordable)
 TEST_F(DataAccessorTest, AChangeThatFailsHalfWayIsReportedAndUndone)
 {
     save.addSynapses(100);
-    for (const char* table : {"Levels", "Habiletes", "Achievements"})
-        refuseInsertsInto(table);
+    using test::SaveRefusal;
+    const SaveRefusal refusals[] = {{SaveRefusal::Change::Insert, "Levels"},
+                                    {SaveRefusal::Change::Insert, "Habiletes"},
+                                    {SaveRefusal::Change::Insert, "Achievements"}};
 
     EXPECT_FALSE(save.buyLevel({1, 2}, 30));
     EXPECT_FALSE(save.buyAbility(kYarn, 30));
     EXPECT_FALSE(save.grantVaskBimble(CreatureId::Barka));
     EXPECT_EQ(save.unlockAchievement("mastery_3"), AchievementResult::NotStored);
-    EXPECT_TRUE(log.said("SQLLite error\t19\tno"));
+    EXPECT_TRUE(log.said("SQLLite error\t23\tnot authorized"));
     EXPECT_EQ(save.getSynapses(), 100);
     EXPECT_FALSE(save.getVaskBimble(CreatureId::Barka));
+}
+
+TEST_F(DataAccessorTest, AChangeThatFindsNoRowIsRefusedAndSaidOnce)
+{
+    save.addSynapses(40);
+    EXPECT_EQ(save.getSynapses(), 40);
+    sql("DELETE FROM Joueur");
+    sql("DELETE FROM VaskBimbles");
+    EXPECT_FALSE(save.setAudio(false));
+    EXPECT_FALSE(save.addSynapses(10));
+    EXPECT_FALSE(save.equipAbility(AbilityId::defence(CreatureId::Crunch, 1)));
+    EXPECT_FALSE(save.addVaskBimbleXP(CreatureId::Crunch, 10));
+    EXPECT_EQ(log.timesSaid("The save has no row for the change"), 1);
+    EXPECT_EQ(save.getSynapses(), 40) << "as last read";
 }
 
 TEST_F(DataAccessorTest, ACommitHeldUpByAReaderDoesNotSwallowLaterChanges)
@@ -157,12 +169,12 @@ TEST_F(DataAccessorTest, WhatASaveHidesInItsSchemaReachesNothingBeyondItsRows)
     };
     for (const std::string& payload : payloads) {
         plant("CREATE TRIGGER planted AFTER UPDATE ON Joueur BEGIN " + payload + "; END");
-        EXPECT_FALSE(save.setAudio(false)) << payload;
+        EXPECT_TRUE(save.setAudio(false)) << payload;
         plant("DROP TRIGGER planted");
     }
     EXPECT_THAT(sql("SELECT * FROM notes"), testing::IsEmpty());
     EXPECT_THAT(sql("SELECT * FROM notes_data WHERE id = 99"), testing::IsEmpty());
-    EXPECT_TRUE(save.getAudio());
+    EXPECT_FALSE(save.getAudio());
 }
 
 TEST_F(DataAccessorTest, AGadgetIsGrantedOnceByItsOwnNode)

@@ -2,6 +2,7 @@
 
 #include "platform/data/Sql.h"
 #include "support/GameTest.h"
+#include "support/SaveRefusal.h"
 
 #include <list>
 
@@ -39,10 +40,10 @@ protected:
     std::vector<SqlRow> sql(const std::string& statement) const { return SqlDatabase(saveFile()).query(statement); }
     std::filesystem::path saveFile() const { return platform.directories.documents / "data.db"; }
 
-    /// Makes the save fail at statements of one kind, such as "INSERT ON Levels".
-    void breakSave(std::string_view statement) const
+    /// Makes the save fail at changes of one kind to one table, after `spared` of them, until the test ends.
+    void breakSave(SaveRefusal::Change change, std::string table, int spared = 0)
     {
-        sql(fmt::format("CREATE TRIGGER broken BEFORE {} BEGIN SELECT RAISE(ABORT, 'disk full'); END", statement));
+        m_refusal.emplace(change, std::move(table), spared);
     }
 
     Kit& kit = game.kit;
@@ -52,6 +53,7 @@ protected:
 
 private:
     std::list<int> m_counts;
+    std::optional<SaveRefusal> m_refusal;
 };
 
 } // namespace vb::test

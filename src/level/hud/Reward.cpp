@@ -9,11 +9,11 @@ namespace {
 
 constexpr std::array kTeamLevels{2, kVeteranLevel};
 constexpr std::array kMasteredCounts{3, 6, 12};
-constexpr double kMsBetweenTries = 100;
 
-Reward::Gain standingAt(Progress progress)
+/// The level comes from the record that play keeps: a save that another program holds reads as no progress at all.
+Reward::Gain standingAt(int level, Progress progress)
 {
-    return {progress.level, progress.fraction, progress.fraction};
+    return {level, progress.fraction, progress.fraction};
 }
 
 /// What the popup shows of a victory that the save has not taken.
@@ -21,9 +21,10 @@ Reward emptyHanded(const VbDataController& creatures, const Victory& victory)
 {
     Reward reward{.gears = victory.gears};
     for (const auto [id, alive] : victory.creatures) {
-        const AbilityId attack = creatures.VB_DATA(id).currentAtk;
-        reward.shares.push_back(
-            {attack, alive, standingAt(creatures.progressOf(id)), standingAt(creatures.progressOf(attack))});
+        const VbData& creature = creatures.VB_DATA(id);
+        const AbilityId attack = creature.currentAtk;
+        reward.shares.push_back({attack, alive, standingAt(creature.lvl, creatures.progressOf(id)),
+                                 standingAt(creature.atk.lvl, creatures.progressOf(attack))});
     }
     return reward;
 }
@@ -97,10 +98,15 @@ void checkLevelAchievements(Kit& kit)
 
 RewardClaim::RewardClaim(Kit& kit, LevelId level, Victory victory)
     : m_kit(kit), m_level(level), m_victory(std::move(victory)),
-      m_triesLeft(static_cast<int>(kPatienceMs / kMsBetweenTries) + 1),
-      m_unstored(emptyHanded(kit.data.vbDataController, m_victory))
+      m_unstored(emptyHanded(kit.data.vbDataController, m_victory)),
+      m_patience(
+          kit.platform.timers,
+          [this] {
+              m_attempted = m_unstored;
+              return store(m_kit.data, m_level, m_victory, m_attempted);
+          },
+          [this](SaveOutcome) { settle(); })
 {
-    tryToStore();
 }
 
 void RewardClaim::whenSettled(const Owner& owner, std::function<void(const Reward&)> then)
@@ -111,14 +117,9 @@ void RewardClaim::whenSettled(const Owner& owner, std::function<void(const Rewar
         m_settled.bind(owner, std::move(then));
 }
 
-void RewardClaim::tryToStore()
+void RewardClaim::settle()
 {
-    Reward reward = m_unstored;
-    const SaveOutcome outcome = store(m_kit.data, m_level, m_victory, reward);
-    if (outcome == SaveOutcome::Busy && --m_triesLeft > 0) {
-        m_nextTry = m_kit.platform.timers.after(*this, kMsBetweenTries, [this] { tryToStore(); });
-        return;
-    }
+    Reward& reward = m_attempted;
     if (reward.isStored) {
         checkLevelAchievements(m_kit);
         checkMasteryAchievements(m_kit.data.vbDataController, m_kit.services.gameCenter);

@@ -2,6 +2,7 @@
 
 #include "internal_data/AbilityId.h"
 #include "internal_data/LevelId.h"
+#include "level/SavePatience.h"
 #include "platform/EventDispatcher.h"
 
 #include <vector>
@@ -57,7 +58,7 @@ void checkLevelAchievements(Kit& kit);
 /// after kPatienceMs, the reward keeps nothing.
 class RewardClaim : public Owner {
 public:
-    static constexpr double kPatienceMs = 5000;
+    static constexpr double kPatienceMs = SavePatience::kPatienceMs;
 
     RewardClaim(Kit& kit, LevelId level, Victory victory);
 
@@ -67,16 +68,16 @@ public:
     void whenSettled(const Owner& owner, std::function<void(const Reward&)> then);
 
 private:
-    void tryToStore();
+    void settle();
 
     Kit& m_kit;
     const LevelId m_level;
     const Victory m_victory;
-    int m_triesLeft;
     const Reward m_unstored; ///< What the popup shows of it when the save fails.
+    Reward m_attempted;      ///< As the last attempt left it.
     std::optional<Reward> m_reward;
     EventDispatcher<const Reward&> m_settled;
-    Ticket m_nextTry;
+    SavePatience m_patience; ///< Last: its first attempt is made as it is made.
 };
 
 } // namespace vb

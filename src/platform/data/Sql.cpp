@@ -4,6 +4,8 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
+#include <cmath>
+
 namespace vb {
 namespace {
 
@@ -21,7 +23,11 @@ std::unique_ptr<SQLite::Database> openDefensively(const std::filesystem::path& f
     auto database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                        static_cast<int>(patience.count()));
     sqlite3* handle = database->getHandle();
-    for (const auto& [option, value] : {std::pair{SQLITE_DBCONFIG_DEFENSIVE, 1}, {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0}})
+    // Triggers and views would run whatever the file holds at each statement: endless rows, or a change of their own.
+    for (const auto& [option, value] : {std::pair{SQLITE_DBCONFIG_DEFENSIVE, 1},
+                                        {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+                                        {SQLITE_DBCONFIG_ENABLE_TRIGGER, 0},
+                                        {SQLITE_DBCONFIG_ENABLE_VIEW, 0}})
         if (const int result = sqlite3_db_config(handle, option, value, static_cast<int*>(nullptr));
             result != SQLITE_OK)
             throw SQLite::Exception("this SQLite cannot open files defensively", result);
@@ -65,7 +71,9 @@ std::vector<SqlRow> SqlDatabase::query(const std::string& sql, std::initializer_
             SqlRow& row = rows.emplace_back();
             for (int i = 0; i < statement.getColumnCount(); ++i) {
                 const SQLite::Column cell = statement.getColumn(i);
-                row.m_cells[cell.getName()] = {cell.getInt64(), cell.getDouble(), cell.getString()};
+                const bool isNumber = cell.isInteger() || (cell.isFloat() && std::isfinite(cell.getDouble()));
+                row.m_cells[cell.getName()] = {isNumber ? cell.getInt64() : 0, isNumber ? cell.getDouble() : 0,
+                                               cell.getString()};
             }
         }
         return rows;

@@ -35,7 +35,8 @@ private:
 
 using SqlValue = std::variant<std::int64_t, double, std::string>;
 
-/// One row of an answer, by column name. A value reads as whichever kind is asked for, and NULL as 0 or "".
+/// One row of an answer, by column name. A value reads as whichever kind is asked for. As a number, a cell that holds
+/// no finite one (NULL, text, an infinity) reads as 0; as text, NULL reads as "".
 class SqlRow {
 public:
     std::int64_t integer(const std::string& column) const { return m_cells.at(column).integer; }
@@ -55,8 +56,8 @@ private:
 };
 
 /// An open SQLite file, created when missing. Values only ever go in as bound parameters; failures throw SqlError.
-/// The file is outside input: what its schema holds (triggers, views) may use no function or table that can reach
-/// beyond its rows, and nothing may write the file's internals.
+/// The file is outside input: its triggers never fire, its views cannot be read, what else its schema holds may use no
+/// function or table that can reach beyond its rows, and nothing may write the file's internals.
 class SqlDatabase {
 public:
     /// How long a statement waits for a file that another program holds, before it fails. The default is far less

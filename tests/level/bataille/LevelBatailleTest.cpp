@@ -340,7 +340,8 @@ TEST_F(LevelBatailleTest, ALevelLeftWhileItsWinWaitsForTheSaveWaitsToo)
 
 TEST_F(LevelBatailleTest, AWinThatCannotBeStoredShowsNothingAsKept)
 {
-    breakSave("UPDATE ON Levels");
+    platform.analytics.start("key");
+    breakSave(SaveRefusal::Change::Update, "Levels");
     winTheChapter();
     ASSERT_TRUE(awaitGears());
     EXPECT_FALSE(save.getLevel(kChapterEnd));
@@ -350,6 +351,7 @@ TEST_F(LevelBatailleTest, AWinThatCannotBeStoredShowsNothingAsKept)
     EXPECT_EQ(fight.level().hud().headerBar().counter().text(), "0");
     EXPECT_EQ(kit.core.run.ChapterCompleted, 0) << "the map tells of no chapter's end";
     EXPECT_EQ(saveErrors(), 1);
+    EXPECT_THAT(analytics(), testing::Not(HasSubstr("completeLevel"))) << "nor do the analytics";
 }
 
 TEST_F(LevelBatailleTest, APauseFreezesEvenAPushAndLeadsBackOrOut)

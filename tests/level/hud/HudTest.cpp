@@ -62,7 +62,7 @@ TEST_F(HudTest, AGadgetNeedsItsPriceAndPutsAllThreeToRest)
 TEST_F(HudTest, AGadgetThatCouldNotBePaidForStartsNoCooldown)
 {
     kit.purse.add(slower().activation_cost);
-    breakSave("UPDATE ON Joueur");
+    breakSave(SaveRefusal::Change::Update, "Joueur");
     tap(hud.gadgetButton(GadgetId::Slower));
     EXPECT_FALSE(hud.gadgetButton(GadgetId::Slower).isCooling());
 }

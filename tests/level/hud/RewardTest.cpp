@@ -77,7 +77,7 @@ TEST_F(RewardTest, IsPaidOnceWheneverThePopupIsClosed)
 
 TEST_F(RewardTest, SynapsesThatCouldNotBeStoredAreNotShown)
 {
-    breakSave("UPDATE ON Joueur");
+    breakSave(SaveRefusal::Change::Update, "Joueur");
     hud.showEndGame(win(0, 50));
     EXPECT_TRUE(runUntil([&] { return findImage("gear2.png") != nullptr; }));
     EXPECT_EQ(counter(), "0");
@@ -85,7 +85,7 @@ TEST_F(RewardTest, SynapsesThatCouldNotBeStoredAreNotShown)
 
 TEST_F(RewardTest, IsUndoneWholeWhenItsLastStepFails)
 {
-    breakSave("UPDATE ON Habiletes WHEN old.vb_id = 'vb_2'");
+    breakSave(SaveRefusal::Change::Update, "Habiletes", 1);
     const Reward reward = win(kPlenty, 50);
 
     EXPECT_EQ(save.getLevel(kFirstLevel)->best, 0);
@@ -96,6 +96,63 @@ TEST_F(RewardTest, IsUndoneWholeWhenItsLastStepFails)
     EXPECT_THAT(save.getAllAchievements(), testing::IsEmpty());
     EXPECT_EQ(reward.xp, 0);
     EXPECT_EQ(reward.shares.at(0).xp.end, 0);
+}
+
+TEST_F(RewardTest, ThatTheSaveNeverTookShowsTheLevelsAsTheyStand)
+{
+    VbDataController& creatures = game.data.vbDataController;
+    creatures.updateVbXp(Crunch, kPlenty);
+    creatures.updateAbilityXp(AbilityId::attack(Crunch, 1), kPlenty);
+    const std::array levels{creatures.getVBLevel(Crunch), creatures.findLevelAbility(AbilityId::attack(Crunch, 1))};
+    ASSERT_GT(levels[0], 1);
+    ASSERT_GT(levels[1], 1);
+
+    SqlDatabase other(saveFile());
+    other.execute("BEGIN EXCLUSIVE");
+    const RewardClaim claim(kit, kFirstLevel, {2, 30, 1, 80, {{Crunch}}});
+    ASSERT_TRUE(runUntil([&] { return claim.reward().has_value(); }, 7 * kFramesPerSecond));
+    const Reward::Share& share = claim.reward()->shares.at(0);
+    EXPECT_FALSE(claim.reward()->isStored);
+    EXPECT_EQ((std::array{share.xp.level, share.mastery.level}), levels);
+
+    hud.showEndGame(*claim.reward());
+    frames(300);
+    const auto bars = findAll<ProgressBar>();
+    ASSERT_EQ(bars.size(), 2U);
+    EXPECT_EQ((std::array{bars[0]->currentLevel(), bars[1]->currentLevel()}), levels);
+    other.execute("ROLLBACK");
+}
+
+TEST_F(RewardTest, IsStoredWhateverNumbersTheSaveHoldsInPlaceOfItsOwn)
+{
+    constexpr LevelId kWon{1, 2};
+    const LevelId opened = game.data.gameMap.openedBy(kWon).at(0);
+    save.unlockLevel(kWon);
+    const std::string cells[] = {"Joueur SET synapses", "Joueur SET synapsesDelta", "Levels SET best",
+                                 "VaskBimbles SET xp", "Habiletes SET xp"};
+    // SQLite keeps no NaN: infinity less infinity is stored as NULL.
+    const std::string values[] = {"NULL", "1e999 - 1e999", "1e999", "-1e999", "'many'"};
+    for (const std::string& cell : cells)
+        for (const std::string& value : values) {
+            sql("UPDATE Joueur SET synapses = 0, synapsesDelta = 0");
+            sql("UPDATE Levels SET best = 0");
+            sql("UPDATE VaskBimbles SET xp = 0");
+            sql("UPDATE Habiletes SET xp = 0");
+            sql(fmt::format("DELETE FROM Levels WHERE id = '{}'", opened.key()));
+            sql(fmt::format("UPDATE {} = {}", cell, value));
+            game.data.vbDataController.populateVbData();
+
+            const auto at = cell + " = " + value;
+            const Reward reward = RewardClaim(kit, kWon, {2, 30, 1, 80, {{Crunch}, {Barka}}}).reward().value();
+            EXPECT_TRUE(reward.isStored) << at;
+            EXPECT_EQ(save.getSynapses(), 80) << at;
+            EXPECT_EQ(save.getLevel(kWon)->best, 2) << at;
+            EXPECT_TRUE(save.getLevel(opened).value_or(LevelRecord{}).unlocked) << at;
+            for (const CreatureId creature : {Crunch, Barka}) {
+                EXPECT_EQ(save.getVaskBimble(creature)->xp, 30) << at;
+                EXPECT_EQ(save.getAbility(AbilityId::attack(creature, 1))->xp, 1) << at;
+            }
+        }
 }
 
 TEST_F(RewardTest, RaisesTheAchievementsOfExperienceAndMastery)

@@ -12,15 +12,33 @@ namespace vb {
 
 void VBEntry::enter()
 {
+    const auto read = [this] {
+        DataAccessor& save = m_level.kit().data.dataAccessor;
+        return save.attempt([&] {
+            m_team = save.getAllVaskBimbles();
+            return !m_team.empty();
+        });
+    };
+    m_patience.emplace(m_level.kit().platform.timers, read, [this](SaveOutcome outcome) {
+        if (outcome == SaveOutcome::Stored) {
+            walkIn();
+            return;
+        }
+        m_level.kit().platform.log.print("The team cannot be read from the save: back to the map");
+        m_level.leaveForTheMap();
+    });
+}
+
+void VBEntry::walkIn()
+{
     const auto onTaunted = [state = Handle<VBEntry>(this)] {
         if (state && --state->m_stillEntering == 0)
             state->m_level.nextPart();
     };
-    const auto team = m_level.kit().data.dataAccessor.getAllVaskBimbles();
-    m_stillEntering = team.size();
-    for (std::size_t rank = 0; rank < team.size(); ++rank) {
-        const auto [start, arrival] = m_level.layout().creatureEntry(rank, team.size());
-        VaskBimble& creature = m_level.spawnCreature(team[rank].id, start);
+    m_stillEntering = m_team.size();
+    for (std::size_t rank = 0; rank < m_team.size(); ++rank) {
+        const auto [start, arrival] = m_level.layout().creatureEntry(rank, m_team.size());
+        VaskBimble& creature = m_level.spawnCreature(m_team[rank].id, start);
         creature.addAction<GotoAction>(Priority::kWalkIn, arrival);
         creature.addAction<TauntAction>(Priority::kArrival, onTaunted);
         creature.addAction<EnablePhysicAction>(Priority::kReady);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "internal_data/SaveRecords.h"
 #include "level/Partie.h"
+#include "level/SavePatience.h"
+
+#include <optional>
 
 namespace vb {
 
@@ -17,7 +21,8 @@ protected:
     FightLevel& m_level;
 };
 
-/// The player's creatures walk in and take their stand.
+/// The player's creatures walk in and take their stand. The team comes from the save, which another program may hold
+/// for a moment; a team that cannot be read sends the player back to the map.
 class VBEntry : public FightState {
 public:
     using FightState::FightState;
@@ -25,7 +30,11 @@ public:
     void enter() override;
 
 private:
+    void walkIn();
+
+    std::vector<VaskBimbleRecord> m_team;
     std::size_t m_stillEntering = 0;
+    std::optional<SavePatience> m_patience;
 };
 
 /// Sends a wave's robots in, each after its delay. The level leaves this state at once, and they still come.
