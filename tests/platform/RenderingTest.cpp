@@ -172,5 +172,34 @@ TEST_F(Rendering, APictureLargerThanAnyOfTheGameIsRefusedByName)
     EXPECT_TRUE(backend.log().said("ERROR : huge.png is 60000 x 60000 pixels, larger than any picture of the game"));
 }
 
+TEST_F(Rendering, AJpegIsMeasuredAsItsDecoderReadsItsHeader)
+{
+    writeHalfPicture("huge.jpg", 8, 8);
+    std::string jpeg = *readFile(platform.directories.resources / "huge.jpg");
+    const auto bigEndian = [](std::size_t value) { return std::string{char(value >> 8), char(value & 255)}; };
+    const auto lengthAt = [&](std::size_t at) { return std::uint8_t(jpeg[at]) << 8 | std::uint8_t(jpeg[at + 1]); };
+    std::size_t frame = 2;
+    while (jpeg.compare(frame, 2, "\xff\xc0") != 0)
+        frame += 2 + lengthAt(frame + 2);
+    // The frame asks for 20000 x 20000 pixels, 1.6 GB, behind a fill byte that the decoder skips.
+    constexpr std::size_t kHeightAt = 5;
+    jpeg.replace(frame + kHeightAt, 4, bigEndian(20000) + bigEndian(20000));
+    const std::size_t frameEnd = frame + 2 + lengthAt(frame + 2);
+    jpeg.insert(frame, 1, '\xff');
+
+    // A reader of the markers alone takes the fill byte for a marker and the frame's own for a length, and lands in
+    // a comment that the decoder passes over, on a planted frame of 16 x 16.
+    const std::size_t landing = frame + 4 + lengthAt(frame + 2) - 2;
+    const std::size_t commentStart = frameEnd + 1 + 4;
+    std::string comment(landing - commentStart + 20, '\0');
+    comment.replace(landing - commentStart, 9, "\xff\xc0\x00\x11\x08\x00\x10\x00\x10");
+    jpeg.insert(frameEnd + 1, "\xff\xfe" + bigEndian(comment.size() + 2) + comment);
+    writeFile("huge.jpg", jpeg);
+
+    backend.log().failsOnMissingPicture = false;
+    stage.addImage("huge.jpg");
+    EXPECT_TRUE(backend.log().said("ERROR : huge.jpg is 20000 x 20000 pixels, larger than any picture of the game"));
+}
+
 } // namespace
 } // namespace vb
