@@ -1,6 +1,9 @@
 #include "platform/display/Image.h"
 #include "platform/display/Text.h"
+#include "platform/sdl/SdlBackend.h"
 #include "support/PlatformTest.h"
+
+#include <fmt/format.h>
 
 #include <ranges>
 
@@ -9,6 +12,7 @@ namespace {
 
 using Rendering = test::PlatformTest;
 using testing::ElementsAre;
+using testing::SizeIs;
 
 constexpr Color kRed{255, 0, 0};
 
@@ -134,6 +138,23 @@ TEST(WrapText, BreaksAtMarksThenSpacesThenWholeCharacters)
     EXPECT_THAT(wrap("ab cd ef"), ElementsAre("ab ", "cd ef"));
     EXPECT_THAT(wrap("abcdefg"), ElementsAre("abcde", "fg"));
     EXPECT_THAT(wrap("éééé"), ElementsAre("éé", "éé"));
+}
+
+TEST(ErrorBox, WrapsAMessageToLinesThatCanBeReadAtAGlance)
+{
+    const std::string message =
+        "vaskbimbles: /home/player/.local/share/vaskbimbles/settings.json: not JSON at line 12, "
+        "column 40, where a value was cut short\nSee the manual.";
+    std::vector<std::string> lines;
+    for (const auto line : std::views::split(boxLines(message), '\n'))
+        lines.emplace_back(line.begin(), line.end());
+    ASSERT_THAT(lines, SizeIs(3));
+    EXPECT_EQ(lines[2], "See the manual.");
+    for (const std::string& line : lines)
+        EXPECT_LE(line.size(), 72) << line;
+    std::string rejoined = message;
+    std::erase(rejoined, '\n');
+    EXPECT_EQ(fmt::format("{}", fmt::join(lines, "")), rejoined);
 }
 
 TEST_F(Rendering, AMissingPictureFailsWithoutAWindow)
