@@ -121,6 +121,37 @@ insist pause exited
 wait "$game"
 game=
 
+# A fatal signal prints the stack at once. Its report waits in the documents folder, and the next launch sends it to the
+# server and to the analytics, once.
+launches() { grep -cs startApp "$documents/analytics.jsonl" || true; }
+relaunch() {
+    local before
+    before=$(launches)
+    launch
+    started() { (($(launches) > before)); }
+    insist pause started
+}
+relaunch
+kill -SEGV "$game"
+status=0
+wait "$game" || status=$?
+game=
+((status == 128 + $(kill -l SEGV)))
+grep -q "^SIGSEGV: Segmentation fault" "$documents/stderr"
+grep -q "^Stack trace" "$documents/stderr"
+start_server
+relaunch
+signal_reported() { grep -qs '"crash".*SIGSEGV' "$documents/analytics.jsonl" && asked "POST /json/mobile/LogError"; }
+insist pause signal_reported
+close
+relaunch
+asked_twice() { (($(grep -c "GET /mobile/shop.xml" "$documents/requests") == 2)); }
+insist pause asked_twice
+close
+stop_server
+(($(grep -c '"crash".*SIGSEGV' "$documents/analytics.jsonl") == 1))
+(($(grep -c "POST /json/mobile/LogError charset=iso&msg=SIGSEGV%3A%20Segmentation%20fault" "$documents/requests") == 1))
+
 # A damaged copy of the game, which lacks the first level: opening it reports the crash to the server and to the
 # analytics, and shows the error in a box before the game ends.
 copy="$documents/copy"
