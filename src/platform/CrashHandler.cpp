@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -17,8 +18,8 @@ namespace vb {
 namespace {
 
 // Only a terminate handler still sees the stack of the throw, and the language hands it and a signal handler no
-// argument: hence the program's one mutable global.
-const CrashHandler* installed = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+// argument: hence the program's one mutable global, atomic since two threads may fault at once.
+std::atomic<const CrashHandler*> installed = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 constexpr std::array kFatalSignals{SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 constexpr const char* kKeptReport = "crash.txt";
@@ -140,7 +141,7 @@ CrashHandler::~CrashHandler()
 void CrashHandler::onTerminate()
 {
     // A report that itself fails comes here again, and finds no handler.
-    if (const CrashHandler* handler = std::exchange(installed, nullptr)) {
+    if (const CrashHandler* handler = installed.exchange(nullptr)) {
         const ErrorEvent error{currentError(), currentStack()};
         std::cerr << error.errorMessage << '\n' << error.stackTrace;
         handler->m_report(error);
@@ -153,7 +154,7 @@ void CrashHandler::onTerminate()
 void CrashHandler::onSignal(int signal, siginfo_t* info, void* context)
 {
     alarm(kSecondsToReport);
-    if (const CrashHandler* handler = std::exchange(installed, nullptr)) {
+    if (const CrashHandler* handler = installed.exchange(nullptr)) {
         const int report = ::open(handler->m_keptReport.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         const char* const name = sigabbrev_np(signal);
         const char* const description = sigdescr_np(signal);
