@@ -58,14 +58,20 @@ stop_server() {
 }
 asked() { grep -qs "$1" "$documents/requests"; }
 
-# A message box has no name: it is the window that was not there at the launch. Return presses its button.
+# A message box has no name: it is the window that was not there at the launch. Return presses its button, and the
+# game then ends, which under the sanitizers may take a while.
 close_box() {
     local box
     box=$(comm -13 <(echo "$windows_before") <(top_windows) | head -1)
-    [[ -n $box ]] && xdotool windowfocus "$box" key Return sleep 0.3 && exited
+    if [[ -n $box ]]; then
+        xdotool windowfocus "$box" key Return sleep 0.3
+        box_closed=yes
+    fi
+    [[ -n $box_closed ]] && exited
 }
 exited() { ! kill -0 "$game" 2>/dev/null; }
 boxed_and_failed() {
+    box_closed=
     insist pause close_box
     local status=0
     wait "$game" || status=$?
