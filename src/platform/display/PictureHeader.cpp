@@ -101,11 +101,13 @@ struct JpegErrors {
 
 void onJpegMessage(j_common_ptr /*jpeg*/) {}
 
-/// Reads the markers up to the first scan, keeping the comments; false when the file is broken before it.
+/// Reads the markers up to the first scan, keeping the comments; false when the file is broken before it. Destroying
+/// `jpeg` is safe either way.
 bool readJpegHeader(std::FILE* file, jpeg_decompress_struct& jpeg, JpegErrors& errors)
 {
     if (setjmp(errors.jump))
         return false;
+    jpeg_create_decompress(&jpeg);
     jpeg_stdio_src(&jpeg, file);
     jpeg_save_markers(&jpeg, JPEG_COM, kLongestText);
     return jpeg_read_header(&jpeg, TRUE) == JPEG_HEADER_OK;
@@ -118,7 +120,6 @@ std::optional<PictureFacts> readJpegFacts(std::FILE* file)
     jpeg.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = onJpegError;
     errors.manager.output_message = onJpegMessage;
-    jpeg_create_decompress(&jpeg);
     std::optional<PictureFacts> facts;
     if (readJpegHeader(file, jpeg, errors)) {
         facts.emplace();
