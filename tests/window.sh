@@ -58,20 +58,20 @@ stop_server() {
 }
 asked() { grep -qs "$1" "$documents/requests"; }
 
-# A message box has no name: it is the window that was not there at the launch. Return presses its button. The game
-# may take a while to end once the box is gone, above all under the sanitizers on a busy machine.
+# A message box has no name: it is the window that was not there at the launch. Return presses its button, and the
+# game then ends, which under the sanitizers may take a while.
 close_box() {
     local box
     box=$(comm -13 <(echo "$windows_before") <(top_windows) | head -1)
     if [[ -n $box ]]; then
-        boxed=1
-        xdotool windowfocus "$box" key Return sleep 0.3 || true
+        xdotool windowfocus "$box" key Return sleep 0.3
+        box_closed=yes
     fi
-    ((boxed)) && exited
+    [[ -n $box_closed ]] && exited
 }
 exited() { ! kill -0 "$game" 2>/dev/null; }
 boxed_and_failed() {
-    boxed=0
+    box_closed=
     insist pause close_box
     local status=0
     wait "$game" || status=$?
@@ -125,6 +125,37 @@ fi
 insist pause exited
 wait "$game"
 game=
+
+# A fatal signal prints the stack at once. Its report waits in the documents folder, and the next launch sends it to the
+# server and to the analytics, once.
+launches() { grep -cs startApp "$documents/analytics.jsonl" || true; }
+relaunch() {
+    local before
+    before=$(launches)
+    launch
+    started() { (($(launches) > before)); }
+    insist pause started
+}
+relaunch
+kill -SEGV "$game"
+status=0
+wait "$game" || status=$?
+game=
+((status == 128 + $(kill -l SEGV)))
+grep -q "^SIGSEGV: Segmentation fault" "$documents/stderr"
+grep -q "^Stack trace" "$documents/stderr"
+start_server
+relaunch
+signal_reported() { grep -qs '"crash".*SIGSEGV' "$documents/analytics.jsonl" && asked "POST /json/mobile/LogError"; }
+insist pause signal_reported
+close
+relaunch
+asked_twice() { (($(grep -c "GET /mobile/shop.xml" "$documents/requests") == 2)); }
+insist pause asked_twice
+close
+stop_server
+(($(grep -c '"crash".*SIGSEGV' "$documents/analytics.jsonl") == 1))
+(($(grep -c "POST /json/mobile/LogError charset=iso&msg=SIGSEGV%3A%20Segmentation%20fault" "$documents/requests") == 1))
 
 # A damaged copy of the game, which lacks the first level: opening it reports the crash to the server and to the
 # analytics, and shows the error in a box before the game ends.

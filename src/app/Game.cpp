@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/SceneTable.h"
+#include "platform/CrashHandler.h"
 
 namespace vb {
 
@@ -25,6 +26,8 @@ void Game::start()
     Analytics& analytics = core.platform.analytics;
     analytics.start(services.settings.analyticsKey);
     analytics.logEvent("startApp", {{"joueurId", data.dataAccessor.getJoueurId()}});
+    if (const auto crash = takeKeptCrash(core.platform.directories.documents))
+        reportCrash(*crash);
     services.audienceBeacon.appStarted();
     kit.transition.fadeTo(data.dataAccessor.getFirstScreen() == FirstScreen::Intro ? SceneId::Intro
                                                                                    : SceneId::IntroGame);

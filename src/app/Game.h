@@ -11,7 +11,7 @@ public:
     explicit Game(Platform& platform);
     ~Game() override;
 
-    /// Reports the launch and shows the first scene.
+    /// Reports the launch, and the fatal signal that ended the last one if it did, and shows the first scene.
     void start();
 
     Core core;

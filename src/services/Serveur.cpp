@@ -9,6 +9,17 @@ namespace {
 
 constexpr std::string_view kEscaped = "%;?/:&=+$, <>~";
 
+/// The start of a reply, enough to tell one kind of failure from another; the reply itself may be of any size.
+std::string beginningOf(std::string_view reply)
+{
+    constexpr std::size_t kLongest = 160;
+    const auto isInCharacter = [&](std::size_t at) { return at < reply.size() && (reply[at] & 0xc0) == 0x80; };
+    std::size_t end = std::min({reply.find('\n'), reply.size(), kLongest});
+    while (end > 0 && isInCharacter(end))
+        --end;
+    return std::string(reply.substr(0, end)) + (end < reply.size() ? "..." : "");
+}
+
 std::string formBody(const Serveur::Params& params)
 {
     std::string body;
@@ -72,10 +83,10 @@ void Serveur::onAnswer(const Call& call, const HttpResponse& response)
     } catch (const JsonError& error) {
         return doError(call, "cannot parse json", fmt::format(" err {} json {}", error.what(), response.body));
     }
-    onReply(call, reply);
+    onReply(call, reply, response.status);
 }
 
-void Serveur::onReply(const Call& call, const Json& reply)
+void Serveur::onReply(const Call& call, const Json& reply, int status)
 {
     if (reply["success"].isNumber() && reply["success"].number() == 1) {
         if (reply["result"].isObject())
@@ -86,7 +97,7 @@ void Serveur::onReply(const Call& call, const Json& reply)
     } else if (reply["error"].isText()) {
         doError(call, reply["error"].text(), " err: " + reply["error"].text());
     } else {
-        m_log.print(reply.dump());
+        m_log.print(fmt::format("server fail, status {}: {}", status, beginningOf(reply.dump())));
         doError(call, "server fail");
     }
 }

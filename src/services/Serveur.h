@@ -38,7 +38,7 @@ private:
     struct Call;
 
     void onAnswer(const Call& call, const HttpResponse& response);
-    void onReply(const Call& call, const Json& reply);
+    void onReply(const Call& call, const Json& reply, int status);
     void doError(const Call& call, const std::string& message, const std::string& moreDetail = "");
 
     std::string m_domain;

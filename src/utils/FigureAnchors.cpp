@@ -10,11 +10,21 @@
 
 namespace vb {
 
+FigureAnchors FigureAnchors::ofMissing(std::string picture)
+{
+    FigureAnchors anchors(std::move(picture), {});
+    anchors.m_isMissing = true;
+    return anchors;
+}
+
 Vector2D FigureAnchors::point(std::string_view name) const
 {
+    if (m_isMissing)
+        throw SetupError(fmt::format("the picture {} is missing", m_baked));
     const auto found = m_anchors.find(name);
     if (found == m_anchors.end())
-        throw SetupError(fmt::format("the drawing {} has no anchor \"{}\"", m_drawing, name));
+        throw SetupError(fmt::format("the drawing {}of {} has no anchor \"{}\"",
+                                     m_drawing.empty() ? "" : m_drawing + " ", m_baked, name));
     return found->second;
 }
 
@@ -28,13 +38,14 @@ FigureAnchors readFigureAnchors(std::string sheet, const Json& description)
                 throw JsonError(fmt::format("the anchor \"{}\" needs two numbers", name));
             anchors[name] = {static_cast<float>(values[0].number()), static_cast<float>(values[1].number())};
         }
-    return {std::move(sheet), std::move(anchors)};
+    const Json& drawing = description["drawing"];
+    return {std::move(sheet), std::move(anchors), drawing.isText() ? drawing.text() : ""};
 }
 
 FigureAnchors readPictureAnchors(Textures& textures, const std::string& path)
 {
     const auto picture = textures.load(path);
-    return {path, picture ? picture->anchors : std::map<std::string, Vector2D, std::less<>>{}};
+    return picture ? FigureAnchors(path, picture->anchors, picture->drawing) : FigureAnchors::ofMissing(path);
 }
 
 Vector2D placeInPlace(Textures& textures, const std::string& path)

@@ -23,13 +23,16 @@ class Textures;
 class FigureAnchors {
 public:
     FigureAnchors() = default;
-    /// `drawing` names the sheet or the picture.
-    FigureAnchors(std::string drawing, std::map<std::string, Vector2D, std::less<>> anchors)
-        : m_drawing(std::move(drawing)), m_anchors(std::move(anchors))
+    /// `baked` names the sheet or the picture, and `drawing` the file and line of the content that draw it.
+    FigureAnchors(std::string baked, std::map<std::string, Vector2D, std::less<>> anchors, std::string drawing = {})
+        : m_baked(std::move(baked)), m_drawing(std::move(drawing)), m_anchors(std::move(anchors))
     {
     }
 
-    /// A SetupError names the drawing when it lacks the anchor.
+    /// Those of a picture that is not there, which asking for any point reports as missing.
+    static FigureAnchors ofMissing(std::string picture);
+
+    /// A SetupError names the drawing, and the line where it begins, when it lacks the anchor.
     Vector2D point(std::string_view name) const;
     Size size(std::string_view name) const
     {
@@ -38,8 +41,10 @@ public:
     }
 
 private:
+    std::string m_baked;
     std::string m_drawing;
     std::map<std::string, Vector2D, std::less<>> m_anchors;
+    bool m_isMissing = false;
 };
 
 FigureAnchors readFigureAnchors(std::string sheet, const Json& description);

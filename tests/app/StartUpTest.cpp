@@ -1,5 +1,6 @@
 #include "app/Options.h"
 #include "autoplay/HeadlessGame.h"
+#include "platform/CrashHandler.h"
 
 #include <gmock/gmock.h>
 
@@ -59,6 +60,34 @@ TEST(StartUp, ReportsTheLaunchAndACrashToTheServicesThatAreSet)
     EXPECT_EQ(requests[1].url, "http://game.test/json/mobile/LogError");
     EXPECT_THAT(*requests[1].formBody, HasSubstr("msg=oops\r\nstack"));
     EXPECT_THAT(*readFile(documents.path() / "analytics.jsonl"), testing::ContainsRegex("startApp.*crash.*oops"));
+}
+
+TEST(StartUp, SendsTheReportThatAFatalSignalKeptAtTheNextLaunchOnce)
+{
+    const TemporaryDirectory documents;
+    std::ofstream(documents.path() / "settings.json") << R"({"server": "http://game.test", "analytics_key": "k"})";
+    const auto die = [&] {
+        const CrashHandler handler(documents.path(), [](const ErrorEvent&) {});
+        std::raise(SIGSEGV);
+    };
+    EXPECT_EXIT(die(), testing::KilledBySignal(SIGSEGV), "SIGSEGV");
+
+    for (const std::size_t reports : {1, 0}) {
+        HeadlessGame run(documents.path());
+        run.game.start();
+        std::vector<std::string> sent;
+        for (const HttpRequest& request : run.backend.recordedHttp.requests)
+            if (request.url == "http://game.test/json/mobile/LogError")
+                sent.push_back(*request.formBody);
+        ASSERT_THAT(sent, testing::SizeIs(reports));
+        if (reports) {
+            EXPECT_THAT(sent[0], HasSubstr("msg=SIGSEGV%3A%20Segmentation%20fault\r\n"));
+            EXPECT_THAT(sent[0], HasSubstr("TestBody"));
+        }
+    }
+    const auto analytics = readFile(documents.path() / "analytics.jsonl");
+    EXPECT_THAT(*analytics, testing::ContainsRegex("startApp.*crash.*SIGSEGV"));
+    EXPECT_EQ(analytics->find("\"crash\""), analytics->rfind("\"crash\""));
 }
 
 } // namespace

@@ -140,10 +140,12 @@ TEST_F(MeasuresTest, ADrawingThatLacksAnAnchorOfItsKindIsRefusedWithItsPlace)
         expectMistake(reason);
     }
 
-    // Should a sheet come without them all the same, the kind says which one it missed.
+    // Should a kind be given a sheet that is no figure all the same, it says which anchor it missed, and where.
+    draw("char/toy.svg", sheetOf("", ""));
+    bakeCleanly();
     const RobotEntry& kind = *MachineFactory::findRobot("vt_6");
-    EXPECT_THAT([&] { MachineFactory::fitted(kind, FigureAnchors("toy_main", {})); },
-                ThrowsMessage<SetupError>(HasSubstr("the drawing toy_main has no anchor \"body\"")));
+    EXPECT_THAT([&] { MachineFactory::fitted(kind, bakedAnchors()); },
+                ThrowsMessage<SetupError>(HasSubstr("the drawing char/toy.svg:2 of toy_main has no anchor \"body\"")));
 }
 
 TEST_F(MeasuresTest, APicturesAnchorsTravelInItsFileFromWhereItIsPlaced)
@@ -157,7 +159,10 @@ TEST_F(MeasuresTest, APicturesAnchorsTravelInItsFileFromWhereItIsPlaced)
     EXPECT_EQ(trough.point(anchor::empty), (Vector2D{-20, 0}));
     EXPECT_EQ(trough.point(anchor::full), (Vector2D{40, 4}));
     EXPECT_THAT([&] { trough.point(anchor::rest); },
-                ThrowsMessage<SetupError>(HasSubstr("the drawing graphics/trough.png has no anchor \"rest\"")));
+                ThrowsMessage<SetupError>(
+                    HasSubstr("the drawing graphics/a.svg:1 of graphics/trough.png has no anchor \"rest\"")));
+    EXPECT_THAT([&] { readPictureAnchors(textures, "graphics/nope.png").point(anchor::rest); },
+                ThrowsMessage<SetupError>(HasSubstr("the picture graphics/nope.png is missing")));
 }
 
 TEST_F(MeasuresTest, APictureDrawnInPlaceSaysWhereTheGameWritesOnIt)

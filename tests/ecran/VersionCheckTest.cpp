@@ -107,11 +107,20 @@ TEST_F(VersionCheck, TheAddressIsPrintedWithoutItsCredentials)
     EXPECT_FALSE(run->backend.log().said("secret"));
     EXPECT_THAT(server.requests(), ElementsAre("GET /mobile/shop.xml "));
 
+    launch("http://player:se/cr#et@" + hostAndPort);
+    awaitAnswer();
+    EXPECT_TRUE(run->backend.log().said("TRYING TO LOAD SHOP XML : (an address that cannot be read)"));
+    EXPECT_FALSE(run->backend.log().said("se/cr") || run->backend.log().said("cr#et"));
+
     const std::pair<const char*, const char*> addresses[] = {
         {"https://a.test:8080/x", "https://a.test:8080/x"},
         {"https://me@a.test/x", "https://***@a.test/x"},
-        {"http://me:p@ss@a.test?to=b@c", "http://***@a.test?to=b@c"},
         {"http://a.test/mail@home", "http://a.test/mail@home"},
+        {"http://me:pa%2Fs%23s%40@a.test/x", "http://***@a.test/x"},
+        // A raw "/", "#" or "@" ends the host, or breaks it: such an address reaches no one.
+        {"http://me:p@ss@a.test?to=b@c", "(an address that cannot be read)"},
+        {"http://me:pa/ss@a.test/x", "(an address that cannot be read)"},
+        {"http://me:pa#ss@a.test/x", "(an address that cannot be read)"},
     };
     for (const auto& [address, printed] : addresses)
         EXPECT_EQ(withCredentialsMasked(address), printed);

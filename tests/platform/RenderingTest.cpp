@@ -1,6 +1,9 @@
 #include "platform/display/Image.h"
 #include "platform/display/Text.h"
+#include "platform/sdl/SdlBackend.h"
 #include "support/PlatformTest.h"
+
+#include <fmt/format.h>
 
 #include <ranges>
 
@@ -9,6 +12,7 @@ namespace {
 
 using Rendering = test::PlatformTest;
 using testing::ElementsAre;
+using testing::SizeIs;
 
 constexpr Color kRed{255, 0, 0};
 
@@ -136,6 +140,23 @@ TEST(WrapText, BreaksAtMarksThenSpacesThenWholeCharacters)
     EXPECT_THAT(wrap("éééé"), ElementsAre("éé", "éé"));
 }
 
+TEST(ErrorBox, WrapsAMessageToLinesThatCanBeReadAtAGlance)
+{
+    const std::string message =
+        "vaskbimbles: /home/player/.local/share/vaskbimbles/settings.json: not JSON at line 12, "
+        "column 40, where a value was cut short\nSee the manual.";
+    std::vector<std::string> lines;
+    for (const auto line : std::views::split(boxLines(message), '\n'))
+        lines.emplace_back(line.begin(), line.end());
+    ASSERT_THAT(lines, SizeIs(3));
+    EXPECT_EQ(lines[2], "See the manual.");
+    for (const std::string& line : lines)
+        EXPECT_LE(line.size(), 72) << line;
+    std::string rejoined = message;
+    std::erase(rejoined, '\n');
+    EXPECT_EQ(fmt::format("{}", fmt::join(lines, "")), rejoined);
+}
+
 TEST_F(Rendering, AMissingPictureFailsWithoutAWindow)
 {
     EXPECT_THROW(stage.addImage("nowhere.png"), std::runtime_error);
@@ -170,6 +191,35 @@ TEST_F(Rendering, APictureLargerThanAnyOfTheGameIsRefusedByName)
     stage.addImage("huge.png");
     EXPECT_NO_THROW(screenshot());
     EXPECT_TRUE(backend.log().said("ERROR : huge.png is 60000 x 60000 pixels, larger than any picture of the game"));
+}
+
+TEST_F(Rendering, AJpegIsMeasuredAsItsDecoderReadsItsHeader)
+{
+    writeHalfPicture("huge.jpg", 8, 8);
+    std::string jpeg = *readFile(platform.directories.resources / "huge.jpg");
+    const auto bigEndian = [](std::size_t value) { return std::string{char(value >> 8), char(value & 255)}; };
+    const auto lengthAt = [&](std::size_t at) { return std::uint8_t(jpeg[at]) << 8 | std::uint8_t(jpeg[at + 1]); };
+    std::size_t frame = 2;
+    while (jpeg.compare(frame, 2, "\xff\xc0") != 0)
+        frame += 2 + lengthAt(frame + 2);
+    // The frame asks for 20000 x 20000 pixels, 1.6 GB, behind a fill byte that the decoder skips.
+    constexpr std::size_t kHeightAt = 5;
+    jpeg.replace(frame + kHeightAt, 4, bigEndian(20000) + bigEndian(20000));
+    const std::size_t frameEnd = frame + 2 + lengthAt(frame + 2);
+    jpeg.insert(frame, 1, '\xff');
+
+    // A reader of the markers alone takes the fill byte for a marker and the frame's own for a length, and lands in
+    // a comment that the decoder passes over, on a planted frame of 16 x 16.
+    const std::size_t landing = frame + 4 + lengthAt(frame + 2) - 2;
+    const std::size_t commentStart = frameEnd + 1 + 4;
+    std::string comment(landing - commentStart + 20, '\0');
+    comment.replace(landing - commentStart, 9, "\xff\xc0\x00\x11\x08\x00\x10\x00\x10");
+    jpeg.insert(frameEnd + 1, "\xff\xfe" + bigEndian(comment.size() + 2) + comment);
+    writeFile("huge.jpg", jpeg);
+
+    backend.log().failsOnMissingPicture = false;
+    stage.addImage("huge.jpg");
+    EXPECT_TRUE(backend.log().said("ERROR : huge.jpg is 20000 x 20000 pixels, larger than any picture of the game"));
 }
 
 } // namespace

@@ -1,8 +1,5 @@
-#include "platform/CrashHandler.h"
 #include "platform/sdl/FramePacer.h"
 #include "support/PlatformTest.h"
-
-#include <thread>
 
 namespace vb {
 namespace {
@@ -56,21 +53,6 @@ TEST(FramePacer, SkipsTheDeadlinesThatAStallMissed)
     FramePacer pacer;
     EXPECT_DOUBLE_EQ(pacer.begin(1010), 1000);
     EXPECT_NEAR(pacer.nextDeadline(), 1000 + kFrameMs, 1e-9);
-}
-
-[[gnu::noinline]] void stumble()
-{
-    throw std::logic_error("tripped");
-}
-
-TEST(CrashHandler, ReportsTheErrorWithTheStackThatThrewIt)
-{
-    const auto crash = [] {
-        const CrashHandler handler(
-            [](const ErrorEvent& error) { std::cerr << "reported " << error.errorMessage << error.stackTrace; });
-        std::thread(stumble).join(); // Out of reach of the test framework's own catch.
-    };
-    EXPECT_EXIT(crash(), testing::ExitedWithCode(EXIT_FAILURE), "reported tripped.*stumble");
 }
 
 } // namespace

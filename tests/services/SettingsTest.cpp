@@ -55,5 +55,22 @@ TEST_F(SettingsTest, AMalformedFileIsRefusedInOneLine)
                         AllOf(HasSubstr("settings.json"), HasSubstr(mistake.second), Not(HasSubstr("\n")))));
 }
 
+TEST_F(SettingsTest, WhereTheFileIsWrongIsToldWithoutQuotingIt)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\n\"analytics_key\": \"s3cret\x01\"}", "line 2, column 25"},
+        {"{\"analytics_key\": \"s3cret", "line 1, column 26"},
+        {"{\"analytics_key\": s3cret}", "line 1, column 19"},
+        {"{\"analytics_key\": \"s3cret\\q\"}", "line 1, column"},
+        {"{\"audience_account\": 9s3cret}", "line 1, column"},
+        {"{\"audience_account\": 73120e999}", "too large"},
+    };
+    for (const auto& [json, place] : cases)
+        EXPECT_THAT([&] { load(json); },
+                    testing::ThrowsMessage<SetupError>(AllOf(HasSubstr("settings.json: not JSON"), HasSubstr(place),
+                                                             Not(HasSubstr("s3cret")), Not(HasSubstr("73120")))))
+            << json;
+}
+
 } // namespace
 } // namespace vb

@@ -104,5 +104,18 @@ TEST_F(WebTest, ACallerThatHasGoneIsNotCalledBackButTheErrorHandlerIs)
     EXPECT_THAT(heard, ElementsAre("server fail"));
 }
 
+TEST_F(WebTest, AFailedReplyIsPrintedByItsStatusAndItsBeginning)
+{
+    const std::string padding(900, 'x');
+    server.setReply(R"({"success": 0, "padding": ")" + padding + "\"}", 503);
+    act(serveur);
+    const auto printed =
+        std::ranges::find_if(log.lines, [](const std::string& line) { return line.starts_with("server fail"); });
+    ASSERT_NE(printed, log.lines.end());
+    EXPECT_THAT(*printed, testing::StartsWith("server fail, status 503: {\"padding\":\"xxx"));
+    EXPECT_THAT(*printed, EndsWith("xxx..."));
+    EXPECT_LT(printed->size(), 200);
+}
+
 } // namespace
 } // namespace vb

@@ -26,7 +26,11 @@ void PlatformTest::writeHalfPicture(const std::string& name, int width, int heig
     const SDL_Rect leftHalf{0, 0, width / 2, height};
     SDL_FillRect(picture.get(), &leftHalf, 0xffffffff);
     writeFile(name, "");
-    IMG_SavePNG(picture.get(), (path() / name).c_str());
+    constexpr int kJpegQuality = 90;
+    if (name.ends_with(".jpg"))
+        IMG_SaveJPG(picture.get(), (path() / name).c_str(), kJpegQuality);
+    else
+        IMG_SavePNG(picture.get(), (path() / name).c_str());
 }
 
 } // namespace vb::test

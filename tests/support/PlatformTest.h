@@ -13,7 +13,7 @@ protected:
 
     void writeFile(const std::string& name, std::string_view bytes);
 
-    /// A white picture whose right half is transparent.
+    /// A white picture whose right half is transparent, or black in a JPEG.
     void writeHalfPicture(const std::string& name, int width, int height);
 
     Group& stage;

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace vb {
 namespace {
 
@@ -77,14 +79,28 @@ decltype(auto) readMember(const Json& object, std::string_view name, Read read)
     }
 }
 
+/// The line and column of the byte, counted from 1, where the reader stopped.
+std::string placeOf(std::string_view text, std::size_t byte)
+{
+    const std::string_view before = text.substr(0, std::min(byte == 0 ? 0 : byte - 1, text.size()));
+    const auto lineEnd = before.rfind('\n');
+    const auto column = before.size() - (lineEnd == before.npos ? 0 : lineEnd + 1) + 1;
+    return fmt::format("line {}, column {}", 1 + std::ranges::count(before, '\n'), column);
+}
+
 } // namespace
 
+// The reader's own messages quote what it read, which may be a key or a password: only the place is told.
 Json Json::parse(std::string_view text)
 {
     try {
         return fromLibrary(nlohmann::json::parse(text), 0);
-    } catch (const nlohmann::json::exception& error) {
-        throw JsonError(error.what());
+    } catch (const nlohmann::json::parse_error& error) {
+        throw JsonError(fmt::format("not JSON at {}", placeOf(text, error.byte)));
+    } catch (const nlohmann::json::out_of_range&) {
+        throw JsonError("not JSON: a number is too large to read");
+    } catch (const nlohmann::json::exception&) {
+        throw JsonError("not JSON");
     }
 }
 

@@ -64,6 +64,7 @@ struct Texture : std::enable_shared_from_this<Texture> {
     Size shown; ///< The size at which it shows unless told otherwise: its drawing's where the file says so.
     /// The points that its drawing names for code to place things against, in shown units from its centre.
     std::map<std::string, Vector2D, std::less<>> anchors;
+    std::string drawing;     ///< The file and line of the content that draws it, where its file says so.
     std::uint32_t stamp = 0; ///< New for each texture and at each change of its pixels.
 };
 

@@ -27,7 +27,8 @@ struct HttpResponse {
     std::string body;
 };
 
-/// The address with any user name and password in it replaced by "***", for printing.
+/// The address with any user name and password in it replaced by "***", for printing; an address that cannot be read
+/// as a web address is not printed at all.
 std::string withCredentialsMasked(std::string_view url);
 
 /// Web requests that never hold up a frame: answers are delivered by `poll`, on the game's one thread.

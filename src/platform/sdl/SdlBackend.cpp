@@ -1,11 +1,13 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include "platform/Platform.h"
+#include "platform/display/Text.h"
 #include "platform/headless/SilentMixer.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlMixer.h"
 
+#include <fmt/format.h>
 #include <malloc.h>
 
 #include <thread>
@@ -31,7 +33,16 @@ std::vector<const Texture*> worthFetching(std::vector<const Texture*> files, con
 
 void showErrorBox(const std::string& title, const std::string& text)
 {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), boxLines(text).c_str(), nullptr);
+}
+
+std::string boxLines(std::string_view text)
+{
+    constexpr float kLongestLine = 72; // Characters: a path and its fault mostly fit on one.
+    const auto characters = [](const std::string& line) {
+        return static_cast<float>(std::ranges::count_if(line, [](char byte) { return (byte & 0xc0) != 0x80; }));
+    };
+    return fmt::format("{}", fmt::join(wrapText(text, "\n", kLongestLine, characters), "\n"));
 }
 
 double SdlBackend::RealClock::stopwatch() const

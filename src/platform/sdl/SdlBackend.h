@@ -18,8 +18,11 @@ class Renderer;
 struct Platform;
 
 /// Shows an error in a box of its own and waits until the player closes it. It needs no window, and does nothing where
-/// there is no display.
+/// there is no display. The text is wrapped as `boxLines` wraps it.
 void showErrorBox(const std::string& title, const std::string& text);
+
+/// The text in lines that can be read at a glance: the system lays a box out as wide as its longest line.
+std::string boxLines(std::string_view text);
 
 /// The real window. The mouse or a finger makes touches, Escape is the back key, and minimising suspends the game.
 class SdlBackend : public Backend {

@@ -261,6 +261,7 @@ Plan planFor(const DrawnPicture& drawn, Composer& composer)
     plan.width = pixelsFor(size[0], picture);
     plan.height = pixelsFor(size[1], picture);
     plan.texts.emplace_back("Size", fmt::format("{} {}", size[0], size[1]));
+    plan.texts.emplace_back("Drawing", fmt::format("{}:{}", picture.place.file, picture.place.line));
     for (const Anchor& anchor : drawn.anchors)
         plan.texts.emplace_back("Anchor", anchorText(anchor, plan.view, size[0], size[1]));
 

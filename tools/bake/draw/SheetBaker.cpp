@@ -98,6 +98,12 @@ Box pack(std::vector<Tile>& tiles)
     return atlas;
 }
 
+/// For the game to name where a sheet is drawn, should it lack an anchor after all.
+std::string placeOf(const Sheet& sheet)
+{
+    return fmt::format("{}:{}", sheet.place.file, sheet.place.line);
+}
+
 std::string describe(const Sheet& sheet, const std::vector<Tile>& tiles, const Box& atlas)
 {
     std::vector<std::string> frames, offsets;
@@ -113,15 +119,15 @@ std::string describe(const Sheet& sheet, const std::vector<Tile>& tiles, const B
     for (const Anchor& anchor : sheet.anchors)
         anchors.push_back(fmt::format(R"("{}":[{},{}])", anchor.name, anchor.x, anchor.y));
     return fmt::format("{{\"sheetContentWidth\":{},\"sheetContentHeight\":{},\"frames\":[\n{}],\n\"offsets\":[{}],\n"
-                       "\"anchors\":{{{}}}}}\n",
+                       "\"anchors\":{{{}}},\n\"drawing\":\"{}\"}}\n",
                        atlas.width, atlas.height, fmt::join(frames, ",\n"), fmt::join(offsets, ","),
-                       fmt::join(anchors, ","));
+                       fmt::join(anchors, ","), placeOf(sheet));
 }
 
 /// A hash of all that goes into the sheet.
 size_t recipeOf(const Sheet& sheet, const std::vector<std::string>& svgs)
 {
-    std::string all = fmt::format("{} {}\n", sheet.name, sheet.density);
+    std::string all = fmt::format("{} {} {}\n", sheet.name, sheet.density, placeOf(sheet));
     for (const Anchor& anchor : sheet.anchors)
         all += fmt::format("{} {} {}\n", anchor.name, anchor.x, anchor.y);
     for (size_t k = 0; k < svgs.size(); ++k) {
