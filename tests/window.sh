@@ -58,14 +58,20 @@ stop_server() {
 }
 asked() { grep -qs "$1" "$documents/requests"; }
 
-# A message box has no name: it is the window that was not there at the launch. Return presses its button.
+# A message box has no name: it is the window that was not there at the launch. Return presses its button. The game
+# may take a while to end once the box is gone, above all under the sanitizers on a busy machine.
 close_box() {
     local box
     box=$(comm -13 <(echo "$windows_before") <(top_windows) | head -1)
-    [[ -n $box ]] && xdotool windowfocus "$box" key Return sleep 0.3 && exited
+    if [[ -n $box ]]; then
+        boxed=1
+        xdotool windowfocus "$box" key Return sleep 0.3 || true
+    fi
+    ((boxed)) && exited
 }
 exited() { ! kill -0 "$game" 2>/dev/null; }
 boxed_and_failed() {
+    boxed=0
     insist pause close_box
     local status=0
     wait "$game" || status=$?
@@ -104,7 +110,6 @@ stop_server
 ask_to_quit() { xdotool windowfocus "$window" key Escape sleep 0.3; }
 quit_asked() { grep -qs "ANDROID BACK" "$documents/out.txt"; }
 shown() { xdotool search --onlyvisible --name VaskBimbles >/dev/null; }
-exited() { ! kill -0 "$game" 2>/dev/null; }
 launch
 insist ask_to_quit quit_asked
 sleep 1.5 # The question's first showing decodes its pictures, which takes a while under the sanitizers.
