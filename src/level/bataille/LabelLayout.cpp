@@ -2,6 +2,9 @@
 
 #include "play/machine/Attackable.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace vb {
