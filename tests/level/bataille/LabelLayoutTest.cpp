@@ -31,6 +31,7 @@ TEST_P(CrowdedLevelTest, NoFrameShowsBarsThatOverlapOrABarOrMarkCutByTheScreen)
         game.data.vbDataController.updateVbXp(creature, 4000);
     }
     fight.open(GetParam());
+    int framesSeen = 0;
     int framesWithOverlaps = 0;
     int framesWithCuts = 0;
     std::string first;
@@ -38,12 +39,14 @@ TEST_P(CrowdedLevelTest, NoFrameShowsBarsThatOverlapOrABarOrMarkCutByTheScreen)
     // After the level's own work at the end of each frame, as the frame is drawn.
     kit.core.scheduler.addToEnd(watch, [&] {
         const LabelFaults faults = labelFaults(machines(), platform.display);
+        ++framesSeen;
         framesWithOverlaps += faults.overlaps > 0 ? 1 : 0;
         framesWithCuts += faults.cuts > 0 ? 1 : 0;
         if (first.empty())
             first = faults.first;
     });
     ASSERT_TRUE(fight.playUntil([&] { return fight.level().verdict() != Verdict::Undecided; }));
+    ASSERT_GT(framesSeen, 30 * kFramesPerSecond) << "a level of crowds is not over so soon";
     EXPECT_EQ(framesWithOverlaps, 0) << first;
     EXPECT_EQ(framesWithCuts, 0) << first;
 }
