@@ -38,10 +38,13 @@ void addTour(CLI::App& app)
     command.add_option("directory", options->directory)->required();
     command.add_option("--only", options->only, "Only the legs whose name holds this");
     command.callback([options] {
-        const auto missing = Tour(options->directory, options->device()).run(options->only);
+        Tour tour(options->directory, options->device());
+        const auto missing = tour.run(options->only);
         for (const std::string& asset : missing)
             fmt::print("missing {}\n", asset);
-        if (!missing.empty())
+        for (const auto& [picture, faults] : tour.labelFaults())
+            fmt::print("{}: {}\n", picture, faults.first);
+        if (!missing.empty() || !tour.labelFaults().empty())
             throw CLI::RuntimeError();
     });
 }

@@ -2,6 +2,7 @@
 
 #include "interface/HeaderBar.h"
 #include "interface/Kit.h"
+#include "level/bataille/LabelLayout.h"
 #include "level/bataille/SeeThrough.h"
 #include "level/bataille/state/FightStates.h"
 #include "play/factory/MachineFactory.h"
@@ -53,7 +54,13 @@ FightLevel::FightLevel(Kit& kit, Group& view, LevelId id, const LevelDescription
     kit.core.scheduler.addToEnd(*this, [this, &gameLayer] {
         gameLayer.sortByY();
         MachineManager& machines = field().machines;
-        letTheTeamShowThrough(creatures(), machines.list<VaskTracker>(), machines.list<ItemSurvie>());
+        const std::vector<VaskBimble*> team = creatures();
+        const std::vector<VaskTracker*> robots = machines.list<VaskTracker>();
+        letTheTeamShowThrough(team, robots, machines.list<ItemSurvie>());
+        // The team's bars are the ones a child looks for: they keep their place first.
+        std::vector<Attackable*> fighters(team.begin(), team.end());
+        fighters.insert(fighters.end(), robots.begin(), robots.end());
+        keepLabelsApart(fighters, screenSize());
     });
     kit.audioManager.changePiste(mode.music);
 }

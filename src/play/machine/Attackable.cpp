@@ -21,6 +21,9 @@ static_assert(Attackable::kTextReach == Attackable::kTextRise + kFloatingText.bo
 static_assert(Attackable::kTextHalfWidth == kFloatingText.box.width / 2);
 constexpr double kTextMs = 1000;
 
+/// Between the life bar and the marks above it.
+constexpr float kCrownGap = 2;
+
 } // namespace
 
 Attackable::Attackable(Playfield& field, const FactoryEntry& kind, Vector2D at, Faction faction)
@@ -131,6 +134,7 @@ void Attackable::setHitPoints(double hp, double maximum)
     if (!m_hpBar) {
         m_hpBar = overlay().add<HpBar>();
         m_hpBar->y = -kind().maxHeight;
+        m_hpBar->nudge(m_labelsOffset);
         m_hpBar->toBack();
     }
     m_hpBar->setRatio(hp / maximum);
@@ -140,6 +144,38 @@ void Attackable::hideHpBar()
 {
     if (m_hpBar)
         m_hpBar->isVisible = false;
+}
+
+const HpBar* Attackable::lifeBar() const
+{
+    return m_hpBar && m_hpBar->isVisible ? m_hpBar.get() : nullptr;
+}
+
+Attackable::HeadLabels Attackable::headLabels()
+{
+    const HpBar* bar = lifeBar();
+    Bounds crown = m_marks.crownReach();
+    if (m_marks.crown().xScale < 0 && !crown.isEmpty())
+        crown = {-crown.xMax, crown.yMin, -crown.xMin, crown.yMax};
+    const Transform toHead =
+        sprite().toParent() * overlay().toParent() * Transform::translation({0, -kind().maxHeight});
+    return {toHead(bar ? bar->localBounds() : Bounds{}), (toHead * Transform::translation({0, crownLift()}))(crown)};
+}
+
+void Attackable::nudgeHeadLabels(Vector2D offset)
+{
+    m_labelsOffset = offset;
+    if (m_hpBar)
+        m_hpBar->nudge(offset);
+    m_marks.crown().nudge(offset + Vector2D{0, crownLift()});
+}
+
+// Just above the bar, or in its place while it is hidden.
+float Attackable::crownLift()
+{
+    const HpBar* bar = lifeBar();
+    const Bounds crown = m_marks.crownReach();
+    return bar && !crown.isEmpty() ? bar->localBounds().yMin - kCrownGap - crown.yMax : 0;
 }
 
 double Attackable::damageOf(const Hit& hit)

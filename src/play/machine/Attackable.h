@@ -50,6 +50,22 @@ public:
 
     void hideHpBar();
 
+    /// While it shows.
+    const HpBar* lifeBar() const;
+
+    /// Where its life bar and the marks over its head stand together, the marks just above the bar, in the units of
+    /// the layer that it stands in and before any nudge. Either is empty while it does not show.
+    struct HeadLabels {
+        Bounds bar;
+        Bounds crown;
+    };
+    HeadLabels headLabels();
+
+    /// How far the bar and the marks over the head stand from their own place, so that they cover no one else's and
+    /// stay on the screen.
+    Vector2D headLabelsOffset() const { return m_labelsOffset; }
+    void nudgeHeadLabels(Vector2D offset);
+
     /// Shows the healing mark for a moment.
     void showHealing();
 
@@ -86,12 +102,14 @@ private:
     double damageOf(const Hit& hit);
     void deliverEffect(Hit hit);
     void playHitAnimation();
+    float crownLift();
 
     const Faction m_faction;
     double m_hp = 1;
     double m_hpValue = 1;
     Handle<HpBar> m_hpBar;
     StatusMarks m_marks;
+    Vector2D m_labelsOffset;
     EffectSlots m_effects;
     Ticket m_healingEnd;
 };

@@ -27,15 +27,21 @@ std::string shared(std::string_view picture)
 
 } // namespace
 
-HpBar::HpBar(Display& display) : Group(display)
+HpBar::HpBar(Display& display) : NudgedGroup(display), m_shadow(&addPictureAt(shared("lifeBar_bg.png"), kShadowOffset))
 {
-    addPictureAt(shared("lifeBar_bg.png"), kShadowOffset);
     Group& barContainer = addGroup();
     barContainer.setMask(shared("lifeBar_mask.png"));
     barContainer.addPictureAt(shared("lifeBar_gray.png"), {});
     for (std::size_t i = 0; i < kFills.size(); ++i)
         m_fills[i] = &barContainer.addPictureAt(shared(kFills[i].picture), {});
-    addPictureAt(shared("lifeBar.png"), {});
+    m_front = &addPictureAt(shared("lifeBar.png"), {});
+}
+
+Bounds HpBar::localBounds() const
+{
+    Bounds drawn = m_shadow->toParent()(m_shadow->localBounds());
+    drawn.include(m_front->toParent()(m_front->localBounds()));
+    return drawn;
 }
 
 void HpBar::setRatio(double ratio)

@@ -6,8 +6,8 @@
 namespace vb {
 namespace {
 
-enum class Layer { Over, Under };
-enum class Anchor { Feet, Centre, Eyes, Crown };
+enum class Layer { Over, Under, Crown };
+enum class Anchor { Feet, Centre, Eyes };
 
 struct Look {
     Mark mark;
@@ -24,7 +24,7 @@ constexpr std::array<Look, 15> kLooks{{
     {Mark::BadUL, "fx_badUL", Layer::Under, Anchor::Feet, "loop"},
     {Mark::BlindOL, "fx_blindOL", Layer::Over, Anchor::Eyes},
     {Mark::BlindUL, "fx_blindUL", Layer::Under, Anchor::Eyes},
-    {Mark::Confuse, "fx_confuse", Layer::Over, Anchor::Crown},
+    {Mark::Confuse, "fx_confuse", Layer::Crown},
     {Mark::Healing, "fx_healing", Layer::Over},
     {Mark::Loselife, "fx_loselife", Layer::Over},
     {Mark::ShieldOL, "fx_shieldOL", Layer::Over},
@@ -43,8 +43,6 @@ Vector2D fxPos(const FactoryEntry& kind, Anchor anchor)
         return kind.hitOrigin;
     case Anchor::Eyes:
         return kind.eyes;
-    case Anchor::Crown:
-        return {0, -kind.maxHeight};
     case Anchor::Feet:
         break;
     }
@@ -60,8 +58,10 @@ bool growsWithFigure(Mark mark)
 } // namespace
 
 StatusMarks::StatusMarks(Machine& machine)
-    : m_machine(machine), m_over(machine.overlay().addGroup()), m_under(machine.underlay().addGroup())
+    : m_machine(machine), m_over(machine.overlay().add<NudgedGroup>()), m_under(machine.underlay().add<NudgedGroup>()),
+      m_crown(machine.overlay().add<NudgedGroup>())
 {
+    m_crown.y = -machine.kind().maxHeight;
 }
 
 void StatusMarks::addEffectFX(Mark mark)
@@ -69,7 +69,7 @@ void StatusMarks::addEffectFX(Mark mark)
     if (shows(mark))
         return;
     const Look& look = *std::ranges::find(kLooks, mark, &Look::mark);
-    Group& layer = look.layer == Layer::Over ? m_over : m_under;
+    Group& layer = look.layer == Layer::Over ? m_over : look.layer == Layer::Under ? m_under : m_crown;
     auto& sprite = layer.add<Sprite>(m_machine.field().sprites, std::string(look.character), look.clip,
                                      PlayOptions{.next = std::string(look.next)});
     sprite.setPosition(fxPos(m_machine.kind(), look.anchor));
@@ -82,6 +82,8 @@ void StatusMarks::removeEffectFX(Mark mark)
 {
     if (const auto removed = m_shown.extract(mark))
         removed.mapped().sprite->removeSelf();
+    // They grow again from the poses of the marks that are left.
+    m_crownReach = m_bodyReach = {};
 }
 
 void StatusMarks::blink(Mark mark)
@@ -92,7 +94,7 @@ void StatusMarks::blink(Mark mark)
 
 void StatusMarks::setFacing(float direction)
 {
-    m_over.xScale = m_under.xScale = direction;
+    m_over.xScale = m_under.xScale = m_crown.xScale = direction;
 }
 
 void StatusMarks::tick()
@@ -100,6 +102,38 @@ void StatusMarks::tick()
     for (auto& [mark, shown] : m_shown)
         if (shown.blinker)
             shown.blinker->tick(*shown.sprite);
+}
+
+Bounds StatusMarks::crownReach()
+{
+    m_crownReach.include(m_crown.localBounds());
+    return m_crownReach;
+}
+
+Bounds StatusMarks::bodyReach()
+{
+    for (const NudgedGroup* layer : {&m_over, &m_under}) {
+        Bounds drawn = layer->localBounds();
+        if (layer->xScale < 0 && !drawn.isEmpty())
+            drawn = {-drawn.xMax, drawn.yMin, -drawn.xMin, drawn.yMax};
+        m_bodyReach.include(drawn);
+    }
+    return m_bodyReach;
+}
+
+void StatusMarks::nudgeBody(Vector2D offset)
+{
+    m_over.nudge(offset);
+    m_under.nudge(offset);
+}
+
+std::vector<const DisplayObject*> StatusMarks::over() const
+{
+    std::vector<const DisplayObject*> marks;
+    for (const auto& [mark, shown] : m_shown)
+        if (shown.sprite->parent() != &m_under)
+            marks.push_back(shown.sprite);
+    return marks;
 }
 
 } // namespace vb

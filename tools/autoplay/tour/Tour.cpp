@@ -45,7 +45,10 @@ HeadlessGame& Tour::freshGame(std::string_view settings)
 
 void Tour::shoot(const std::string& name)
 {
-    m_game->screenshot().savePng(m_directory / fmt::format("{}-{}.png", m_leg, name));
+    const std::string picture = fmt::format("{}-{}.png", m_leg, name);
+    m_game->screenshot().savePng(m_directory / picture);
+    if (LabelFaults faults = vb::labelFaults(*m_game); faults.any())
+        m_labelFaults.emplace(picture, std::move(faults));
 }
 
 void Tour::endGame()

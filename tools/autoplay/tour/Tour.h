@@ -1,6 +1,8 @@
 #pragma once
 
-#include "autoplay/HeadlessGame.h"
+#include "autoplay/LabelCensus.h"
+
+#include <map>
 
 namespace vb {
 
@@ -17,8 +19,11 @@ public:
     /// Starts the game anew, with an empty save and an empty stage. `settings` is the text of its "settings.json".
     HeadlessGame& freshGame(std::string_view settings = "{}");
 
-    /// Writes the screen to "LEG-NAME.png".
+    /// Writes the screen to "LEG-NAME.png", and notes what it shows wrong of the fighters' bars and marks.
     void shoot(const std::string& name);
+
+    /// By picture, those that show a fault of the bars and marks.
+    const std::map<std::string, LabelFaults>& labelFaults() const { return m_labelFaults; }
 
 private:
     void endGame();
@@ -29,6 +34,7 @@ private:
     std::optional<TemporaryDirectory> m_documents;
     std::optional<HeadlessGame> m_game;
     std::set<std::string> m_missing;
+    std::map<std::string, LabelFaults> m_labelFaults;
 };
 
 } // namespace vb

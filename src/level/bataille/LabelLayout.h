@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Geometry.h"
+
+#include <span>
+
+namespace vb {
+
+class Attackable;
+
+/// In a crowd the life bars over the heads would pile on one another, and a tall robot near the top would have its bar
+/// or its dizzy marks cut by the edge of the screen. Each fighter's bar and the marks over its head move together, as
+/// little as it takes to clear the bars laid out before them and to stay on the screen, and drift back to their place
+/// once there is room, so that nothing jumps. Fighters early in the list keep their place first. Called once a frame.
+void keepLabelsApart(std::span<Attackable* const> fighters, Size screen);
+
+} // namespace vb

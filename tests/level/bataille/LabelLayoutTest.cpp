@@ -1,0 +1,128 @@
+#include "autoplay/LabelCensus.h"
+#include "autoplay/tour/Tour.h"
+#include "play/machine/HpBar.h"
+#include "support/FightTest.h"
+
+namespace vb::test {
+namespace {
+
+// The phone's are held to the same by the tour that the checks run, which fails on such a picture.
+TEST(TourLabelsTest, NoPictureOfPlayOnTheTabletShowsBarsThatOverlapOrABarOrMarkCutByTheScreen)
+{
+    const TemporaryDirectory pictures;
+    Tour tour(pictures.path(), Device::tablet());
+    for (const std::string_view leg : {"fight", "pursuit"})
+        tour.run(leg);
+    for (const auto& [picture, faults] : tour.labelFaults())
+        ADD_FAILURE() << picture << ": " << faults.overlaps << " overlaps and " << faults.cuts << " cuts, first "
+                      << faults.first;
+}
+
+/// The levels whose waves bring the most robots at once, played to their end on the shorter screen.
+class CrowdedLevelTest : public FightTest, public testing::WithParamInterface<LevelId> {
+protected:
+    CrowdedLevelTest() : FightTest(Device::phone()) {}
+};
+
+TEST_P(CrowdedLevelTest, NoFrameShowsBarsThatOverlapOrABarOrMarkCutByTheScreen)
+{
+    for (const CreatureId creature : kCreatures) {
+        fight.recruit(AbilityId::attack(creature, 2));
+        game.data.vbDataController.updateVbXp(creature, 4000);
+    }
+    fight.open(GetParam());
+    int framesSeen = 0;
+    int framesWithOverlaps = 0;
+    int framesWithCuts = 0;
+    std::string first;
+    const Owner watch;
+    // After the level's own work at the end of each frame, as the frame is drawn.
+    kit.core.scheduler.addToEnd(watch, [&] {
+        const LabelFaults faults = labelFaults(machines(), platform.display);
+        ++framesSeen;
+        framesWithOverlaps += faults.overlaps > 0 ? 1 : 0;
+        framesWithCuts += faults.cuts > 0 ? 1 : 0;
+        if (first.empty())
+            first = faults.first;
+    });
+    ASSERT_TRUE(fight.playUntil([&] { return fight.level().verdict() != Verdict::Undecided; }));
+    ASSERT_GT(framesSeen, 30 * kFramesPerSecond) << "a level of crowds is not over so soon";
+    EXPECT_EQ(framesWithOverlaps, 0) << first;
+    EXPECT_EQ(framesWithCuts, 0) << first;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CrowdedLevelTest,
+                         testing::Values(LevelId{2, 4}, LevelId{3, 7}, LevelId{5, 1}, LevelId{5, 13}),
+                         [](const auto& level) {
+                             return fmt::format("Level{}_{}", level.param.chapter, level.param.number);
+                         });
+
+/// Two robots of the same height that walk up beside each other, and one that walks away again.
+class NeighboursTest : public EmptyFieldTest {
+protected:
+    static constexpr Vector2D kOwnPlace{640, 420};
+
+    NeighboursTest()
+    {
+        crunch().setPosition({200, 600});
+        frame();
+    }
+
+    /// How far its bar stands from its own place over the head.
+    static float nudgeOf(const Attackable& fighter) { return fighter.headLabelsOffset().y; }
+
+    /// Without a body, so that nothing pushes it from where it is put.
+    VaskTracker& ghost(Vector2D at, std::string_view kind = "vt_10")
+    {
+        VaskTracker& robot = dummy(at, kind);
+        robot.destroyPhysicBody();
+        return robot;
+    }
+};
+
+TEST_F(NeighboursTest, ABarMakesRoomAsLittleAsItTakesAndDriftsBackWithoutAJump)
+{
+    VaskTracker& still = ghost(kOwnPlace);
+    VaskTracker& visitor = ghost(kOwnPlace + Vector2D{300, 0});
+    frame();
+    ASSERT_EQ(nudgeOf(still), 0);
+    ASSERT_EQ(nudgeOf(visitor), 0);
+    for (int step = 0; step < 30; ++step) {
+        visitor.setPosition(visitor.position() - Vector2D{10, 0});
+        frame();
+        EXPECT_FALSE(labelFaults(machines(), platform.display).any()) << "at step " << step;
+    }
+    const float barHeight = still.lifeBar()->height();
+    EXPECT_EQ(nudgeOf(still), 0) << "the first laid out keeps its place";
+    EXPECT_GT(std::abs(nudgeOf(visitor)), barHeight * 0.9F);
+    EXPECT_LT(std::abs(nudgeOf(visitor)), barHeight * 1.5F) << "it moves no further than it takes";
+
+    visitor.setPosition(kOwnPlace + Vector2D{300, 0});
+    float largestStep = 0;
+    for (int i = 0; i < 4 * kFramesPerSecond; ++i) {
+        const float before = nudgeOf(visitor);
+        frame();
+        largestStep = std::max(largestStep, std::abs(nudgeOf(visitor) - before));
+    }
+    EXPECT_EQ(nudgeOf(visitor), 0) << "back over its head";
+    EXPECT_LT(largestStep, 1) << "it jumps";
+}
+
+TEST_F(NeighboursTest, ABigRobotNearTheTopKeepsItsBarAndItsDizzyMarksOnTheScreen)
+{
+    VaskTracker& bomb = ghost({500, 320}, "vt_13");
+    afflict(bomb, EffectType::Confuse, 1, 30);
+    frames(3);
+    ASSERT_TRUE(bomb.marks().shows(Mark::Confuse));
+    EXPECT_GT(nudgeOf(bomb), 0);
+    const Bounds screen = platform.display.contentBounds();
+    for (const Bounds box : {bomb.lifeBar()->contentBounds(), bomb.marks().crown().contentBounds()}) {
+        EXPECT_GE(box.yMin, screen.yMin);
+        EXPECT_LT(box.yMax, screen.yMax);
+    }
+    EXPECT_LT(bomb.marks().crown().contentBounds().yMax, bomb.lifeBar()->contentBounds().yMin)
+        << "the marks stand just above the bar";
+}
+
+} // namespace
+} // namespace vb::test

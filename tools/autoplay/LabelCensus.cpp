@@ -1,0 +1,106 @@
+#include "autoplay/LabelCensus.h"
+
+#include "ecran/ModeScene.h"
+#include "level/bataille/LevelBataille.h"
+#include "level/poursuite/LevelPoursuite.h"
+#include "level/survie/LevelSurvie.h"
+#include "play/machine/HpBar.h"
+
+namespace vb {
+namespace {
+
+/// What is drawn over one machine's head, on the screen.
+struct Labels {
+    std::string_view who;
+    Bounds bar;
+    Bounds crown;
+};
+
+std::string_view nameOf(const DisplayObject& drawn)
+{
+    const auto* mark = dynamic_cast<const Sprite*>(&drawn);
+    return mark ? std::string_view(mark->perso()) : "life bar";
+}
+
+std::string where(const Bounds& box)
+{
+    return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", box.xMin, box.yMin, box.xMax, box.yMax);
+}
+
+Bounds shownBounds(const DisplayObject* object)
+{
+    return object && object->isShown() ? object->contentBounds() : Bounds{};
+}
+
+bool inside(const Bounds& box, const Bounds& screen)
+{
+    return box.xMin >= screen.xMin && box.yMin >= screen.yMin && box.xMax <= screen.xMax && box.yMax <= screen.yMax;
+}
+
+void note(LabelFaults& faults, int& count, std::string what)
+{
+    if (!faults.any())
+        faults.first = std::move(what);
+    ++count;
+}
+
+void countOverlaps(std::span<const Labels> all, LabelFaults& faults)
+{
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Labels& one = all[i];
+        if (one.bar.overlaps(one.crown))
+            note(faults, faults.overlaps, fmt::format("{}'s bar and marks cross at {}", one.who, where(one.bar)));
+        for (std::size_t j = i + 1; j < all.size(); ++j) {
+            const Labels& other = all[j];
+            if (one.bar.overlaps(other.bar) || one.bar.overlaps(other.crown) || one.crown.overlaps(other.bar))
+                note(
+                    faults, faults.overlaps,
+                    fmt::format("{} at {} and {} at {} overlap", one.who, where(one.bar), other.who, where(other.bar)));
+        }
+    }
+}
+
+template <class ModeLevel>
+MachineManager* machinesOf(HeadlessGame& game)
+{
+    auto* scene = game.find<ModeScene<ModeLevel>>();
+    return scene ? &scene->level().field().machines : nullptr;
+}
+
+} // namespace
+
+LabelFaults labelFaults(MachineManager& machines, const Display& display)
+{
+    const Bounds screen = display.contentBounds();
+    LabelFaults faults;
+    std::vector<Labels> all;
+    for (const Attackable* machine : machines.list<Attackable>()) {
+        const Labels labels{machine->name(), shownBounds(machine->lifeBar()), shownBounds(&machine->marks().crown())};
+        all.push_back(labels);
+        // A figure that walks in or out at a side takes its bar and its marks along.
+        const Group* layer = machine->sprite().parent();
+        if (const Bounds figure = layer ? layer->toScreen()(machine->drawnFigure()) : Bounds{};
+            figure.xMin < screen.xMin || figure.xMax > screen.xMax)
+            continue;
+        std::vector<const DisplayObject*> drawn = machine->marks().over();
+        if (machine->lifeBar())
+            drawn.push_back(machine->lifeBar());
+        for (const DisplayObject* each : drawn)
+            if (const Bounds box = shownBounds(each); !box.isEmpty() && !inside(box, screen))
+                note(faults, faults.cuts,
+                     fmt::format("{}'s {} at {} is cut", machine->name(), nameOf(*each), where(box)));
+    }
+    countOverlaps(all, faults);
+    return faults;
+}
+
+LabelFaults labelFaults(HeadlessGame& game)
+{
+    for (MachineManager* machines :
+         {machinesOf<LevelBataille>(game), machinesOf<LevelSurvie>(game), machinesOf<LevelPoursuite>(game)})
+        if (machines)
+            return labelFaults(*machines, game.platform.display);
+    return {};
+}
+
+} // namespace vb
