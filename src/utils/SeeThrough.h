@@ -4,9 +4,8 @@
 
 namespace vb {
 
-/// How something that stands in the way of what the player must see fades while it does, and comes back after: a
-/// fighter before a creature's face or its food, the synapse counter over a high jump. One step a frame, so nothing
-/// blinks.
+/// How something that stands in the way of what the player must see fades while it does, and comes back after: the
+/// synapse counter over a high jump. One step a frame, so nothing blinks.
 struct SeeThrough {
     float faintest;
     float stepPerFrame;

@@ -8,7 +8,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <utility>
 
 namespace vb {
@@ -67,15 +66,6 @@ void Sprite::setPlaying(bool on)
 int Sprite::last() const
 {
     return m_animD->frameCount();
-}
-
-float Sprite::opacity() const
-{
-    float most = 0;
-    for (const SheetSprite* layer : m_layers)
-        if (layer->isVisible)
-            most = std::max(most, layer->alpha);
-    return most;
 }
 
 void Sprite::setAnim(std::string_view clip)

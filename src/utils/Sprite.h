@@ -46,8 +46,6 @@ public:
     int frame() const { return m_frame; }
     int last() const;
     bool playing() const { return m_ticking.isPending(); }
-    /// The alpha of its most opaque layer shown: how solid the clip draws the figure, as it may fade it out.
-    float opacity() const;
 
 private:
     void setAnim(std::string_view clip);

@@ -79,6 +79,34 @@ TEST_F(Rendering, MultiplyDarkensOnlyWhereThePictureIsOpaque)
     EXPECT_EQ(shot.at(110, 100), (Color{200, 100, 50}));
 }
 
+// A two-coloured figure behind a green one, partly covered: its shape in one colour and its label as it is are drawn
+// over the green, and only over it.
+TEST_F(Rendering, WhatAGroupCoversShowsOverItAsAShapeOrAsItIs)
+{
+    stage.addRectangle(platform.display.contentBounds(), kWhite);
+    Group& behind = stage.addGroup({100, 100});
+    behind.addRectangle(Bounds::centred({60, 60}), {0, 0, 255});
+    behind.addRectangle(Bounds::from({0, -30}, {30, 60}), kRed);
+    Group& label = stage.addGroup({100, 60});
+    label.addRectangle(Bounds::centred({40, 10}), kBlack);
+    Group& front = stage.addGroup({110, 100});
+    front.addRectangle(Bounds::from({-20, -50}, {60, 80}), {0, 255, 0});
+    front.seenThrough = {{behind, Color{255, 200, 100}, 0.5F}, {label}};
+
+    const Screenshot shot = screenshot();
+    EXPECT_EQ(shot.at(80, 100), (Color{0, 0, 255})) << "where nothing covers it, it is itself";
+    EXPECT_EQ(shot.at(125, 100), shot.at(95, 100)) << "one colour, whatever the colours beneath";
+    EXPECT_NEAR(shot.at(125, 100).r, 128, 2);
+    EXPECT_NEAR(shot.at(125, 100).g, 228, 2);
+    EXPECT_NEAR(shot.at(125, 100).b, 50, 2);
+    EXPECT_EQ(shot.at(145, 100), (Color{0, 255, 0})) << "elsewhere the front stays solid";
+    EXPECT_EQ(shot.at(115, 60), kBlack);
+    EXPECT_EQ(shot.at(125, 40), kWhite) << "nothing is drawn outside the front";
+
+    behind.isVisible = false;
+    EXPECT_EQ(screenshot().at(125, 100), (Color{0, 255, 0})) << "what is hidden shows nowhere";
+}
+
 TEST_F(Rendering, AnObjectTurnsAndScalesAboutItsReferencePoint)
 {
     Rectangle& bar = stage.addGroup({100, 100}).addRectangle(Bounds::centred({60, 10}), kRed);

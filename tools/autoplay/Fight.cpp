@@ -74,13 +74,20 @@ VaskTracker& Fight::place(std::string_view robot, Vector2D at)
     return placed;
 }
 
-FightLevel& Fight::level() const
+FightLevel* Fight::levelOnShow() const
 {
     Scene* scene = m_game.platform.scenes.current();
     if (auto* battle = dynamic_cast<ModeScene<LevelBataille>*>(scene))
-        return battle->level();
+        return &battle->level();
     if (auto* survival = dynamic_cast<ModeScene<LevelSurvie>*>(scene))
-        return survival->level();
+        return &survival->level();
+    return nullptr;
+}
+
+FightLevel& Fight::level() const
+{
+    if (FightLevel* shown = levelOnShow())
+        return *shown;
     throw std::runtime_error("no fight is being played");
 }
 

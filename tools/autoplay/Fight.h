@@ -26,6 +26,9 @@ public:
     /// A robot that is ready to fight, without walking in.
     VaskTracker& place(std::string_view robot, Vector2D at);
 
+    /// The battle or survival on show, or none.
+    FightLevel* levelOnShow() const;
+
     /// These throw when there is none.
     FightLevel& level() const;
     VaskBimble& creature(CreatureId id) const;

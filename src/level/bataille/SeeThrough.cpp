@@ -3,7 +3,6 @@
 #include "play/machine/ItemSurvie.h"
 #include "play/machine/VaskBimble.h"
 #include "play/machine/VaskTracker.h"
-#include "utils/SeeThrough.h"
 
 #include <algorithm>
 #include <vector>
@@ -11,11 +10,23 @@
 namespace vb {
 namespace {
 
+/// Each creature's own colour, lighter than its fur, so that its shape reads as a sign and not as the creature itself.
+constexpr std::array<Color, kCreatures.size()> kCreatureShape{{
+    {255, 196, 120}, // Crunch
+    {120, 232, 220}, // Barka
+    {214, 170, 255}, // Ooble
+}};
+constexpr Color kFoodShape{255, 236, 140};
+constexpr Color kWreckShape{255, 150, 130};
+
+/// Plain to see at a glance, and light enough that whoever stands in front is still there beneath it.
+constexpr float kShapeOpacity = 0.6F;
+
 /// A fighter that covers this much of what must be seen lets it show.
 constexpr float kHidingShare = 0.25F;
 
-/// Faint enough to see through and still plainly itself, never a ghost; coming and going in a third of a second.
-constexpr SeeThrough kFighterSeeThrough{.faintest = 0.55F, .stepPerFrame = 0.05F};
+/// Coming and going in a few frames, so that nothing blinks.
+constexpr float kStepPerFrame = 0.25F;
 
 /// Over the figure, the life bar and its shadow.
 constexpr float kBarRoom = 24;
@@ -25,21 +36,17 @@ constexpr float kBarHalfWidth = 30;
 constexpr float kFaceHalfWidth = 45;
 constexpr float kChin = 35;
 
-/// Something that must stay in sight, and whoever may stand over it.
+/// Something that must stay in sight, whoever may stand over it, and what is drawn over whoever does.
 struct Sight {
     Bounds area;
     float depth; ///< Whoever stands lower draws in front.
-    const Machine* mayCover = nullptr;
+    const Machine* mayCover;
+    std::vector<SeenThrough> drawn;
 };
 
 Bounds placed(Bounds box, Vector2D at)
 {
     return {box.xMin + at.x, box.yMin + at.y, box.xMax + at.x, box.yMax + at.y};
-}
-
-Bounds bodyOf(const Machine& machine)
-{
-    return placed(machine.kind().touchBox.value_or(TouchBox{}).bounds(), machine.position());
 }
 
 /// What a child must see of a creature on its feet: its life bar and its face. Someone may stand before the rest.
@@ -50,6 +57,45 @@ Bounds faceOf(const VaskBimble& creature)
     const Bounds face{std::min(-kBarHalfWidth, eyes - kFaceHalfWidth), -kind.maxHeight - kBarRoom,
                       std::max(kBarHalfWidth, eyes + kFaceHalfWidth), std::min(kind.eyes.y + kChin, kind.hitOrigin.y)};
     return placed(face, creature.position());
+}
+
+Color colourOf(const VaskBimble& creature)
+{
+    return kCreatureShape.at(static_cast<std::size_t>(creature.id()));
+}
+
+Sight figureOf(Machine& machine, Color colour, const Machine* mayCover)
+{
+    return {machine.drawnFigure(), machine.position().y, mayCover, {{machine.anim(), colour, kShapeOpacity}}};
+}
+
+/// A creature on its feet shows its shape, and over it its life bar and its marks as they are.
+Sight standingFigureOf(VaskBimble& creature)
+{
+    Sight sight = figureOf(creature, colourOf(creature), &creature);
+    sight.area = faceOf(creature);
+    sight.drawn.push_back({creature.overlay()});
+    return sight;
+}
+
+/// A creature that has fallen must be seen lying there until it is gone, and so must a robot's fall, above all the
+/// last one's, before which the team stands still to celebrate; a helping may be stood on by its eater.
+std::vector<Sight> whatMustBeSeen(std::span<VaskBimble* const> creatures, std::span<VaskTracker* const> robots,
+                                  std::span<ItemSurvie* const> food)
+{
+    std::vector<Sight> sights;
+    for (VaskTracker* robot : robots)
+        if (!robot->isAlive() && robot->sprite().isVisible)
+            sights.push_back(figureOf(*robot, kWreckShape, robot));
+    for (VaskBimble* creature : creatures)
+        if (creature->sprite().isVisible)
+            sights.push_back(creature->isAlive() ? standingFigureOf(*creature)
+                                                 : figureOf(*creature, colourOf(*creature), creature));
+    for (ItemSurvie* helping : food) {
+        const auto eater = std::ranges::find(creatures, helping->linkedVB(), &VaskBimble::id);
+        sights.push_back(figureOf(*helping, kFoodShape, eater != creatures.end() ? *eater : nullptr));
+    }
+    return sights;
 }
 
 float area(const Bounds& box)
@@ -66,45 +112,37 @@ float sharedArea(const Bounds& one, const Bounds& other)
                  std::min(one.yMax, other.yMax)});
 }
 
-/// A creature that has fallen must be seen lying there until it is gone, and so must a robot's fall, above all the
-/// last one's, before which the team stands still to celebrate, until its clip fades the wreck fainter than a fighter
-/// seen through; a helping may be stood on by its eater.
-std::vector<Sight> whatMustBeSeen(std::span<VaskBimble* const> creatures, std::span<VaskTracker* const> robots,
-                                  std::span<ItemSurvie* const> food)
-{
-    std::vector<Sight> sights;
-    for (const VaskTracker* robot : robots)
-        if (!robot->isAlive() && robot->sprite().isVisible && robot->anim().opacity() >= kFighterSeeThrough.faintest)
-            sights.push_back({robot->drawnFigure(), robot->position().y, robot});
-    for (const VaskBimble* creature : creatures)
-        if (creature->sprite().isVisible)
-            sights.push_back(
-                {creature->isAlive() ? faceOf(*creature) : creature->drawnFigure(), creature->position().y, creature});
-    for (const ItemSurvie* helping : food) {
-        const auto eater = std::ranges::find(creatures, helping->linkedVB(), &VaskBimble::id);
-        sights.push_back({helping->drawnFigure(), helping->position().y, eater != creatures.end() ? *eater : nullptr});
-    }
-    return sights;
-}
-
 /// A wreck lies flat, and a creature that has fallen has nothing left to hide.
-bool standsInTheWay(const Personnage& fighter, std::span<const Sight> sights)
+bool standsBefore(const Personnage& fighter, const Sight& sight)
 {
-    if (!fighter.isAlive())
-        return false;
-    const Bounds body = bodyOf(fighter);
-    return std::ranges::any_of(sights, [&](const Sight& sight) {
-        return sight.mayCover != &fighter && fighter.position().y > sight.depth &&
-               sharedArea(body, sight.area) >= kHidingShare * area(sight.area);
-    });
+    return fighter.isAlive() && sight.mayCover != &fighter && fighter.position().y > sight.depth &&
+           sharedArea(fighter.drawnFigure(), sight.area) >= kHidingShare * area(sight.area);
 }
 
-// Only the figure: its life bar and its marks stay plain, and so does what it stands on, so that it reads as a body
-// seen through, not as a ghost.
-void fade(Personnage& fighter, std::span<const Sight> sights)
+/// A shape lets whoever it lies over show beneath it; a life bar is drawn as it is.
+float fullOpacity(const SeenThrough& drawn)
 {
-    float& alpha = fighter.anim().alpha;
-    alpha = kFighterSeeThrough.next(alpha, standsInTheWay(fighter, sights));
+    return drawn.silhouette ? kShapeOpacity : 1;
+}
+
+/// What it hides comes into sight over it, and what it no longer hides goes, a step each frame.
+void showWhatItHides(Personnage& fighter, std::span<const Sight> sights)
+{
+    std::vector<SeenThrough> hidden;
+    for (const Sight& sight : sights)
+        if (standsBefore(fighter, sight))
+            hidden.insert(hidden.end(), sight.drawn.begin(), sight.drawn.end());
+
+    std::vector<SeenThrough>& shown = fighter.anim().seenThrough;
+    for (SeenThrough& each : shown) {
+        const auto now = std::ranges::find(hidden, each.object, &SeenThrough::object);
+        const float full = fullOpacity(each);
+        each.opacity = std::clamp(each.opacity + (now != hidden.end() ? 1 : -1) * kStepPerFrame * full, 0.0F, full);
+    }
+    std::erase_if(shown, [](const SeenThrough& each) { return each.opacity <= 0 || !each.object; });
+    for (const SeenThrough& now : hidden)
+        if (std::ranges::find(shown, now.object, &SeenThrough::object) == shown.end())
+            shown.push_back({now.object, now.silhouette, kStepPerFrame * fullOpacity(now)});
 }
 
 } // namespace
@@ -114,9 +152,9 @@ void letTheTeamShowThrough(std::span<VaskBimble* const> creatures, std::span<Vas
 {
     const std::vector<Sight> sights = whatMustBeSeen(creatures, robots, food);
     for (VaskTracker* robot : robots)
-        fade(*robot, sights);
+        showWhatItHides(*robot, sights);
     for (VaskBimble* creature : creatures)
-        fade(*creature, sights);
+        showWhatItHides(*creature, sights);
 }
 
 } // namespace vb

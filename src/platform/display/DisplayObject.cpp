@@ -61,6 +61,11 @@ bool DisplayObject::isShown() const
     return isVisible && alpha > 0 && !isRetired() && (!m_parent || m_parent->isShown());
 }
 
+float DisplayObject::shownOpacity() const
+{
+    return std::min(alpha, 1.0F) * (m_parent ? m_parent->shownOpacity() : 1);
+}
+
 Transform DisplayObject::toParent() const
 {
     Transform map = Transform::scaling(xScale, yScale);

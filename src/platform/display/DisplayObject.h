@@ -73,6 +73,8 @@ public:
 
     /// Whether it and all the groups above it are visible.
     bool isShown() const;
+    /// Its alpha times that of every group above it.
+    float shownOpacity() const;
 
     /// What it covers in its own units, and on screen.
     virtual Bounds localBounds() const = 0;

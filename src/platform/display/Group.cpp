@@ -125,13 +125,14 @@ Bounds Group::localBounds() const
 void Group::draw(DrawList& quads, const Transform& toPixels, float opacity)
 {
     if (m_mask) {
-        drawAsLayer(quads, toPixels, opacity, *m_mask);
-    } else if (fadesAsOne && opacity < 1) {
-        // It grows to take in every pose, so that a moving figure does not need a new picture each frame.
-        if (!m_flattened)
-            m_flattened = std::make_unique<Layer>(Layer{{}, display().textures.make(MaskedLayer{}, {})});
-        m_flattened->area.include(localBounds());
-        drawAsLayer(quads, toPixels, opacity, *m_flattened);
+        drawAsLayer(quads, toPixels, opacity, *m_mask,
+                    [this](DrawList& into, const Transform& toLayer) { drawChildren(into, toLayer, 1); });
+    } else if ((fadesAsOne && opacity < 1) || !seenThrough.empty()) {
+        drawAsLayer(quads, toPixels, opacity, growingLayer(m_flattened),
+                    [this](DrawList& into, const Transform& toLayer) {
+                        drawChildren(into, toLayer, 1);
+                        drawSeenThrough(into, toLayer);
+                    });
     } else {
         drawChildren(quads, toPixels, opacity);
     }
@@ -144,8 +145,47 @@ void Group::drawChildren(DrawList& quads, const Transform& toPixels, float opaci
             child->draw(quads, toPixels * child->toParent(), opacity * std::min(child->alpha, 1.0F));
 }
 
+// The colour goes in last and takes the place of whatever the children drew, keeping their outline and opacity.
+void Group::drawSilhouette(DrawList& quads, const Transform& toPixels, float opacity, Color color)
+{
+    Layer& layer = growingLayer(m_silhouette);
+    drawAsLayer(quads, toPixels, opacity, layer, [&](DrawList& into, const Transform& toLayer) {
+        drawChildren(into, toLayer, 1);
+        into.push_back({.placement = placeBox(toLayer, layer.area), .tint = color, .blend = BlendMode::SourceIn});
+    });
+}
+
+// Drawn atop the group's own picture, they take its outline: they show only where it covers them.
+void Group::drawSeenThrough(DrawList& quads, const Transform& toLayer)
+{
+    const Transform fromScreen = toLayer * toScreen().inverse();
+    for (const SeenThrough& each : seenThrough) {
+        Group* object = each.object.get();
+        if (!object || !object->isShown())
+            continue;
+        const Transform toObject = fromScreen * object->toScreen();
+        const float opacity = each.opacity * object->shownOpacity();
+        const std::size_t first = quads.size();
+        if (each.silhouette)
+            object->drawSilhouette(quads, toObject, opacity, *each.silhouette);
+        else
+            object->draw(quads, toObject, opacity);
+        for (auto quad = quads.begin() + static_cast<std::ptrdiff_t>(first); quad != quads.end(); ++quad)
+            quad->blend = BlendMode::SourceAtop;
+    }
+}
+
+Group::Layer& Group::growingLayer(std::unique_ptr<Layer>& layer)
+{
+    if (!layer)
+        layer = std::make_unique<Layer>(Layer{{}, display().textures.make(MaskedLayer{}, {})});
+    layer->area.include(localBounds());
+    return *layer;
+}
+
 // The layer is drawn in the group's own space, so a group that only moves or fades keeps its cached picture.
-void Group::drawAsLayer(DrawList& quads, const Transform& toPixels, float opacity, Layer& layer)
+void Group::drawAsLayer(DrawList& quads, const Transform& toPixels, float opacity, Layer& layer,
+                        const DrawInto& content)
 {
     const Bounds& area = layer.area;
     const Size size = area.size();
@@ -156,7 +196,7 @@ void Group::drawAsLayer(DrawList& quads, const Transform& toPixels, float opacit
     const Transform toLayer = Transform::scaling(pixels.width / size.width, pixels.height / size.height) *
                               Transform::translation({-area.xMin, -area.yMin});
     layer.scratch.clear();
-    drawChildren(layer.scratch, toLayer, 1);
+    content(layer.scratch, toLayer);
 
     Texture& texture = *layer.texture;
     DrawList& shown = std::get<MaskedLayer>(texture.source).quads;

@@ -1,17 +1,27 @@
 #pragma once
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Style.h"
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
 namespace vb {
 
+class Group;
 class Image;
 class Rectangle;
 class Text;
 struct TextStyle;
-struct Color;
+
+/// Something that stands behind a group and must not be lost behind it.
+struct SeenThrough {
+    Handle<Group> object;
+    std::optional<Color> silhouette; ///< Drawn as its shape in this one colour; as it is without one.
+    float opacity = 1;
+};
 
 /// Owns display objects and draws them in order, the first at the back. Widgets derive from it.
 class Group : public DisplayObject {
@@ -69,6 +79,9 @@ public:
     /// Faded, it is drawn as one picture and then faded, so that its parts do not show through one another.
     bool fadesAsOne = false;
 
+    /// Drawn over the group wherever the group covers them, and nowhere else, so that the group itself stays solid.
+    std::vector<SeenThrough> seenThrough;
+
 protected:
     friend class Display;
 
@@ -82,12 +95,20 @@ private:
 
     DisplayObject& adopt(std::unique_ptr<DisplayObject> child);
     std::unique_ptr<DisplayObject> release(DisplayObject& child);
+    using DrawInto = std::function<void(std::vector<Quad>& quads, const Transform& toLayer)>;
+
     void drawChildren(std::vector<Quad>& quads, const Transform& toPixels, float opacity);
-    void drawAsLayer(std::vector<Quad>& quads, const Transform& toPixels, float opacity, Layer& layer);
+    void drawAsLayer(std::vector<Quad>& quads, const Transform& toPixels, float opacity, Layer& layer,
+                     const DrawInto& content);
+    void drawSilhouette(std::vector<Quad>& quads, const Transform& toPixels, float opacity, Color color);
+    void drawSeenThrough(std::vector<Quad>& quads, const Transform& toLayer);
+    /// A layer that grows to take in every pose, so that a moving figure does not need a new picture each frame.
+    Layer& growingLayer(std::unique_ptr<Layer>& layer);
 
     std::vector<std::unique_ptr<DisplayObject>> m_children;
     std::unique_ptr<Layer> m_mask; ///< Cut to the alpha of its picture.
     std::unique_ptr<Layer> m_flattened;
+    std::unique_ptr<Layer> m_silhouette;
 };
 
 } // namespace vb

@@ -15,16 +15,37 @@ constexpr int kBytesPerPixel = 4;
 constexpr std::size_t kDecodersAtOnce = 8;
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
 
-SDL_BlendMode blendOf(SDL_BlendFactor source, SDL_BlendFactor destination)
+SDL_BlendMode blendOf(SDL_BlendFactor source, SDL_BlendFactor destination, SDL_BlendFactor alphaSource,
+                      SDL_BlendFactor alphaDestination)
 {
-    return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,
+    return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, alphaSource, alphaDestination,
                                       SDL_BLENDOPERATION_ADD);
 }
 
+SDL_BlendMode blendOf(SDL_BlendFactor source, SDL_BlendFactor destination)
+{
+    return blendOf(source, destination, source, destination);
+}
+
+// Colours are premultiplied, so each mode is the compositing rule of its name.
 SDL_BlendMode blendOf(BlendMode mode)
 {
-    return blendOf(mode == BlendMode::Multiply ? SDL_BLENDFACTOR_DST_COLOR : SDL_BLENDFACTOR_ONE,
-                   SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+    switch (mode) {
+    case BlendMode::Multiply:
+        return blendOf(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+    case BlendMode::SourceIn:
+        return blendOf(SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ZERO);
+    case BlendMode::SourceAtop:
+        return blendOf(SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDFACTOR_ZERO,
+                       SDL_BLENDFACTOR_ONE);
+    case BlendMode::DestinationIn:
+        return blendOf(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA);
+    case BlendMode::DestinationOut:
+        return blendOf(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+    case BlendMode::Normal:
+        break;
+    }
+    return blendOf(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
 }
 
 /// Returns whether every pixel is opaque.
@@ -184,7 +205,7 @@ void Renderer::fill(Uploaded& uploaded, const MaskedLayer& layer)
     if (!mask)
         return;
     append({.placement = Transform::scaling(uploaded.size.width, uploaded.size.height)});
-    flush(mask, blendOf(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA));
+    flush(mask, blendOf(BlendMode::DestinationIn));
 }
 
 TexturePointer Renderer::createTexture(Size size, SDL_TextureAccess access)

@@ -16,7 +16,11 @@ namespace {
 
 constexpr float kEntryX = -100;
 constexpr double kSpeed = 300;
-constexpr float kInvincibleAlpha = 0.5F;
+/// Nothing can hurt a runner that was just hit: it stays solid and flashes pale, on and off, a sign that is plainly
+/// not a second runner seen through the first.
+constexpr Color kFlash{255, 255, 255};
+constexpr float kFlashOpacity = 0.5F;
+constexpr int kFlashTicks = 3;
 /// Between the stomp's word and the runner.
 constexpr float kWordGap = 20;
 
@@ -59,8 +63,18 @@ void PersoPoursuite::receiveAtk(const Hit& /*hit*/)
 
 void PersoPoursuite::tick()
 {
-    if (invincible && ++m_invincibleTicks == invincibleDuration)
-        setInvicibility(false);
+    if (!invincible)
+        return;
+    if (++m_invincibleTicks == invincibleDuration)
+        return setInvicibility(false);
+    flash(m_invincibleTicks / kFlashTicks % 2 == 0);
+}
+
+void PersoPoursuite::flash(bool on)
+{
+    anim().seenThrough.clear();
+    if (on)
+        anim().seenThrough.push_back({anim(), kFlash, kFlashOpacity});
 }
 
 void PersoPoursuite::collision(CollisionPhase phase, int selfElement, PhysicsBody& other)
@@ -125,7 +139,7 @@ void PersoPoursuite::setInvicibility(bool on)
 {
     invincible = on;
     m_invincibleTicks = 0;
-    anim().alpha = on ? kInvincibleAlpha : 1;
+    flash(on);
 }
 
 } // namespace vb

@@ -51,6 +51,8 @@ private:
     void gainGround();
     void looseGround();
     void setInvicibility(bool on);
+    /// Its own shape, pale, over itself.
+    void flash(bool on);
 
     const CreatureId m_id;
     int m_indexPosVB = kFirstPlace;

@@ -34,22 +34,36 @@ protected:
     /// Where a big robot stands to hide the face of a creature standing at `feet`.
     static Vector2D beforeTheFaceOf(Vector2D feet) { return feet + Vector2D{10, 90}; }
 
-    /// The lowest opacity and the largest change in one frame, over that many frames.
-    std::pair<float, float> watchFade(const Machine& machine, int count)
+    /// How strongly `behind` is drawn over `front`: as its shape, or as it is; 0 while it is not.
+    static float shownOver(const Machine& front, const Group& behind)
     {
-        float faintest = 1;
+        const auto& drawn = front.anim().seenThrough;
+        const auto each = std::ranges::find_if(drawn, [&](const SeenThrough& one) { return one.object == &behind; });
+        return each == drawn.end() ? 0 : each->opacity;
+    }
+
+    struct Watched {
+        float strongest = 0;
         float largestStep = 0;
+        float faintestFront = 1;
+    };
+
+    /// How `behind` shows over `front`, over that many frames.
+    Watched watch(const Machine& front, const Group& behind, int count)
+    {
+        Watched seen;
         for (int i = 0; i < count; ++i) {
-            const float before = machine.anim().alpha;
+            const float before = shownOver(front, behind);
             frame();
-            faintest = std::min(faintest, machine.anim().alpha);
-            largestStep = std::max(largestStep, std::abs(machine.anim().alpha - before));
+            seen.strongest = std::max(seen.strongest, shownOver(front, behind));
+            seen.largestStep = std::max(seen.largestStep, std::abs(shownOver(front, behind) - before));
+            seen.faintestFront = std::min(seen.faintestFront, front.anim().alpha);
         }
-        return {faintest, largestStep};
+        return seen;
     }
 };
 
-TEST_F(SeeThroughTest, WhoeverStandsBeforeACreatureOrItsFoodFadesGentlyUntilItStepsAside)
+TEST_F(SeeThroughTest, WhoeverStandsBeforeACreatureOrItsFoodStaysSolidAndShowsItsShapeUntilItStepsAside)
 {
     constexpr Vector2D kAside{1100, 330};
     const Vector2D onTheFood = food().position() + Vector2D{0, 5};
@@ -57,75 +71,82 @@ TEST_F(SeeThroughTest, WhoeverStandsBeforeACreatureOrItsFoodFadesGentlyUntilItSt
         std::string_view what;
         std::function<Machine&()> who;
         Vector2D where;
-        bool fades;
+        Machine& hidden;
+        bool shows;
     } cases[] = {
         {"a robot before Crunch", [&]() -> Machine& { return dummy(kAside, "vt_3"); }, beforeTheFaceOf({300, 470}),
-         true},
-        {"Barka before Crunch", [&]() -> Machine& { return barka(); }, {310, 530}, true},
-        {"a robot on the food", [&]() -> Machine& { return dummy(kAside, "vt_1"); }, onTheFood, true},
-        {"Barka on Crunch's food", [&]() -> Machine& { return barka(); }, onTheFood, true},
-        {"Crunch on his own food", [&]() -> Machine& { return crunch(); }, onTheFood, false},
+         crunch(), true},
+        {"Barka before Crunch", [&]() -> Machine& { return barka(); }, {310, 530}, crunch(), true},
+        {"a robot on the food", [&]() -> Machine& { return dummy(kAside, "vt_1"); }, onTheFood, food(), true},
+        {"Barka on Crunch's food", [&]() -> Machine& { return barka(); }, onTheFood, food(), true},
+        {"Crunch on his own food", [&]() -> Machine& { return crunch(); }, onTheFood, food(), false},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
         Machine& standing = each.who();
         const Vector2D before = standing.position();
         standing.setPosition(each.where);
-        const auto [faintest, largestStep] = watchFade(standing, 30);
-        if (each.fades) {
-            EXPECT_LT(faintest, 0.7F);
-            EXPECT_GE(faintest, 0.5F) << "so faint, it looks like a ghost";
-            EXPECT_LE(largestStep, 0.06F) << "it blinks";
+        const Watched seen = watch(standing, each.hidden.anim(), 30);
+        EXPECT_EQ(seen.faintestFront, 1) << "whoever stands in front stays solid";
+        if (each.shows) {
+            EXPECT_GE(seen.strongest, 0.5F);
+            EXPECT_LE(seen.strongest, 0.7F) << "so strong, it hides whoever it is drawn over";
+            EXPECT_LE(seen.largestStep, 0.2F) << "it blinks";
         } else {
-            EXPECT_EQ(faintest, 1);
+            EXPECT_EQ(seen.strongest, 0);
         }
         standing.setPosition(before);
-        watchFade(standing, 30);
-        EXPECT_EQ(standing.anim().alpha, 1);
+        frames(30);
+        EXPECT_THAT(standing.anim().seenThrough, testing::IsEmpty());
         if (dynamic_cast<VaskTracker*>(&standing))
             standing.remove();
     }
+}
+
+// Its shape shows over whoever stands before it, and its life bar and marks as they are.
+TEST_F(SeeThroughTest, ACreatureBehindARobotKeepsItsLifeBarInView)
+{
+    const VaskTracker& robot = dummy(beforeTheFaceOf(crunch().position()), "vt_3");
+    frames(10);
+    EXPECT_GT(shownOver(robot, crunch().anim()), 0.5F);
+    EXPECT_EQ(shownOver(robot, crunch().overlay()), 1);
 }
 
 TEST_F(SeeThroughTest, ARobotThatGoesDownShowsItsWreck)
 {
     VaskTracker& robot = dummy(beforeTheFaceOf(crunch().position()), "vt_3");
     frames(30);
-    ASSERT_LT(robot.anim().alpha, 1);
+    ASSERT_GT(shownOver(robot, crunch().anim()), 0);
     robot.die();
     frames(15);
     EXPECT_TRUE(robot.isPlaying(robot.animList().lose_scrap) || robot.isPlaying(robot.animList().lose));
+    EXPECT_THAT(robot.anim().seenThrough, testing::IsEmpty());
     EXPECT_EQ(robot.anim().alpha, 1);
 }
 
-// Once the wreck fades away there is nothing left to see through to, and whoever stands before it comes back.
-TEST_F(SeeThroughTest, WhoeverStandsBeforeAFallingRobotFadesUntilItsWreckFadesAway)
+TEST_F(SeeThroughTest, WhoeverStandsBeforeAFallingRobotShowsItsWreckUntilItIsGone)
 {
     const Handle<VaskTracker> robot = dummy(crunch().position() + Vector2D{10, -30}, "vt_1");
     frames(30);
-    ASSERT_EQ(crunch().anim().alpha, 1);
+    ASSERT_EQ(shownOver(crunch(), robot->anim()), 0);
     robot->die();
-    EXPECT_LT(watchFade(crunch(), 20).first, 0.7F);
-    ASSERT_TRUE(runUntil([&] { return robot && robot->anim().opacity() < 0.5F; }));
-    frames(4);
-    ASSERT_TRUE(robot) << "the wreck still lies there, faint";
-    EXPECT_GE(crunch().anim().alpha, 0.7F);
-    ASSERT_TRUE(runUntil([&] { return !robot; }));
-    frames(20);
+    EXPECT_GT(watch(crunch(), robot->anim(), 20).strongest, 0.5F);
     EXPECT_EQ(crunch().anim().alpha, 1);
+    ASSERT_TRUE(runUntil([&] { return !robot; }));
+    frames(5);
+    EXPECT_THAT(crunch().anim().seenThrough, testing::IsEmpty());
 }
 
-// While it blinks on the ground it must be seen; once it is gone there is nothing to see through to.
+// While it blinks on the ground it must be seen; once it is gone there is nothing to show.
 TEST_F(SeeThroughTest, ACreatureThatFellIsSeenWhileItLiesThere)
 {
     barka().die();
     ASSERT_TRUE(runUntil([&] { return barka().isPlaying(barka().animList().lose_loop); }));
     const Handle<VaskTracker> robot = dummy(barka().position() + Vector2D{-40, 30}, "vt_3");
-    frames(20);
-    EXPECT_LT(robot->anim().alpha, 0.7F);
+    EXPECT_GT(watch(*robot, barka().anim(), 20).strongest, 0.5F);
     ASSERT_TRUE(runUntil([&] { return !barka().sprite().isVisible; }));
     frames(20);
-    EXPECT_EQ(robot->anim().alpha, 1);
+    EXPECT_THAT(robot->anim().seenThrough, testing::IsEmpty());
 }
 
 } // namespace

@@ -173,8 +173,16 @@ TEST_F(PursuitTest, AHitCostsAPlaceAndProtectsForASecond)
 {
     begin(robot(0) + robot(250) + robot(900));
     ASSERT_TRUE(runUntil([&] { return runner().invincible; }));
-    frames(40);
+    int flashing = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        EXPECT_EQ(runner().anim().alpha, 1) << "it stays solid, never a ghost over what it runs past";
+        flashing += !runner().anim().seenThrough.empty();
+        frames(1);
+    }
+    EXPECT_GT(flashing, 10);
+    EXPECT_LT(flashing, 25) << "it flashes on and off";
     EXPECT_FALSE(runner().invincible);
+    EXPECT_THAT(runner().anim().seenThrough, testing::IsEmpty());
     EXPECT_FLOAT_EQ(runner().position().x, 200);
     frames(40);
     EXPECT_FLOAT_EQ(runner().position().x, 150);

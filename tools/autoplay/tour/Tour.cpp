@@ -17,10 +17,13 @@ std::vector<std::pair<std::string, Tour::Leg>> legs()
 
 } // namespace
 
-Tour::Tour(std::filesystem::path directory, Device device)
-    : m_directory(std::move(directory)), m_device(std::move(device))
+Tour::Tour(const std::filesystem::path& directory, Device device)
+    : m_look([directory](HeadlessGame& game, const std::string& name) {
+          game.screenshot().savePng(directory / fmt::format("{}.png", name));
+      }),
+      m_device(std::move(device))
 {
-    std::filesystem::create_directories(m_directory);
+    std::filesystem::create_directories(directory);
 }
 
 std::set<std::string> Tour::run(std::string_view only)
@@ -45,8 +48,8 @@ HeadlessGame& Tour::freshGame(std::string_view settings)
 
 void Tour::shoot(const std::string& name)
 {
-    const std::string picture = fmt::format("{}-{}.png", m_leg, name);
-    m_game->screenshot().savePng(m_directory / picture);
+    const std::string picture = fmt::format("{}-{}", m_leg, name);
+    m_look(*m_game, picture);
     if (LabelFaults faults = vb::labelFaults(*m_game); faults.any())
         m_labelFaults.emplace(picture, std::move(faults));
 }

@@ -10,8 +10,12 @@ namespace vb {
 class Tour {
 public:
     using Leg = void (*)(Tour&);
+    /// What is done at each picture, with the game as it shows it and the picture's name.
+    using Look = std::function<void(HeadlessGame& game, const std::string& name)>;
 
-    Tour(std::filesystem::path directory, Device device);
+    /// Writes each picture to "DIRECTORY/LEG-NAME.png".
+    Tour(const std::filesystem::path& directory, Device device);
+    Tour(Look look, Device device) : m_look(std::move(look)), m_device(std::move(device)) {}
 
     /// Walks the legs whose name holds `only`, and returns the assets that were missing.
     std::set<std::string> run(std::string_view only);
@@ -19,7 +23,7 @@ public:
     /// Starts the game anew, with an empty save and an empty stage. `settings` is the text of its "settings.json".
     HeadlessGame& freshGame(std::string_view settings = "{}");
 
-    /// Writes the screen to "LEG-NAME.png", and notes what it shows wrong of the fighters' bars and marks.
+    /// Takes the picture "LEG-NAME", and notes what it shows wrong of the fighters' bars and marks.
     void shoot(const std::string& name);
 
     /// By picture, those that show a fault of the bars and marks.
@@ -28,7 +32,7 @@ public:
 private:
     void endGame();
 
-    std::filesystem::path m_directory;
+    Look m_look;
     Device m_device;
     std::string m_leg;
     std::optional<TemporaryDirectory> m_documents;
