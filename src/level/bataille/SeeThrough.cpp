@@ -42,6 +42,7 @@ struct Sight {
     float depth; ///< Whoever stands lower draws in front.
     const Machine* mayCover;
     std::vector<SeenThrough> drawn;
+    bool isAFace = false; ///< A standing creature's face, which marks over another's head must not hide either.
 };
 
 Bounds placed(Bounds box, Vector2D at)
@@ -74,6 +75,7 @@ Sight standingFigureOf(VaskBimble& creature)
 {
     Sight sight = figureOf(creature, colourOf(creature), &creature);
     sight.area = faceOf(creature);
+    sight.isAFace = true;
     sight.drawn.push_back({creature.overlay()});
     return sight;
 }
@@ -125,15 +127,10 @@ float fullOpacity(const SeenThrough& drawn)
     return drawn.silhouette ? kShapeOpacity : 1;
 }
 
-/// What it hides comes into sight over it, and what it no longer hides goes, a step each frame.
-void showWhatItHides(Personnage& fighter, std::span<const Sight> sights)
+/// What a group hides comes into sight over it, and what it no longer hides goes, a step each frame.
+void showOver(Group& group, const std::vector<SeenThrough>& hidden)
 {
-    std::vector<SeenThrough> hidden;
-    for (const Sight& sight : sights)
-        if (standsBefore(fighter, sight))
-            hidden.insert(hidden.end(), sight.drawn.begin(), sight.drawn.end());
-
-    std::vector<SeenThrough>& shown = fighter.anim().seenThrough;
+    std::vector<SeenThrough>& shown = group.seenThrough;
     for (SeenThrough& each : shown) {
         const auto now = std::ranges::find(hidden, each.object, &SeenThrough::object);
         const float full = fullOpacity(each);
@@ -143,6 +140,29 @@ void showWhatItHides(Personnage& fighter, std::span<const Sight> sights)
     for (const SeenThrough& now : hidden)
         if (std::ranges::find(shown, now.object, &SeenThrough::object) == shown.end())
             shown.push_back({now.object, now.silhouette, kStepPerFrame * fullOpacity(now)});
+}
+
+/// The marks over a head that has been lifted clear of its life bar may lie over the face of someone behind it.
+bool crownsBefore(Personnage& fighter, const Sight& sight)
+{
+    if (!fighter.isAlive() || sight.mayCover == &fighter || fighter.position().y <= sight.depth)
+        return false;
+    const Bounds crown = fighter.headLabels().crown;
+    return !crown.isEmpty() && sharedArea(placed(crown, fighter.headLabelsOffset()), sight.area) > 0;
+}
+
+void showWhatItHides(Personnage& fighter, std::span<const Sight> sights)
+{
+    std::vector<SeenThrough> byFigure;
+    std::vector<SeenThrough> byCrown;
+    for (const Sight& sight : sights) {
+        if (standsBefore(fighter, sight))
+            byFigure.insert(byFigure.end(), sight.drawn.begin(), sight.drawn.end());
+        if (sight.isAFace && crownsBefore(fighter, sight))
+            byCrown.insert(byCrown.end(), sight.drawn.begin(), sight.drawn.end());
+    }
+    showOver(fighter.anim(), byFigure);
+    showOver(fighter.marks().crown(), byCrown);
 }
 
 } // namespace

@@ -35,9 +35,11 @@ protected:
     static Vector2D beforeTheFaceOf(Vector2D feet) { return feet + Vector2D{10, 90}; }
 
     /// How strongly `behind` is drawn over `front`: as its shape, or as it is; 0 while it is not.
-    static float shownOver(const Machine& front, const Group& behind)
+    static float shownOver(const Machine& front, const Group& behind) { return shownOn(front.anim(), behind); }
+
+    static float shownOn(const Group& front, const Group& behind)
     {
-        const auto& drawn = front.anim().seenThrough;
+        const auto& drawn = front.seenThrough;
         const auto each = std::ranges::find_if(drawn, [&](const SeenThrough& one) { return one.object == &behind; });
         return each == drawn.end() ? 0 : each->opacity;
     }
@@ -110,6 +112,19 @@ TEST_F(SeeThroughTest, ACreatureBehindARobotKeepsItsLifeBarInView)
     frames(10);
     EXPECT_GT(shownOver(robot, crunch().anim()), 0.5F);
     EXPECT_EQ(shownOver(robot, crunch().overlay()), 1);
+}
+
+// Lifted clear of its life bar, a dizzy robot's marks may lie over the face of a creature that it stands before.
+TEST_F(SeeThroughTest, TheMarksOverTheHeadOfWhoeverStandsBeforeACreatureShowItsShapeOverThem)
+{
+    VaskTracker& robot = dummy(crunch().position() + Vector2D{0, 60}, "vt_1");
+    afflict(robot, EffectType::Confuse, 1, 30);
+    frames(10);
+    ASSERT_TRUE(robot.marks().shows(Mark::Confuse));
+    EXPECT_GT(shownOn(robot.marks().crown(), crunch().anim()), 0.5F);
+    robot.setPosition({1100, 330});
+    frames(10);
+    EXPECT_THAT(robot.marks().crown().seenThrough, testing::IsEmpty());
 }
 
 TEST_F(SeeThroughTest, ARobotThatGoesDownShowsItsWreck)
