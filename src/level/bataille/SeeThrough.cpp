@@ -32,10 +32,6 @@ constexpr float kStepPerFrame = 0.25F;
 constexpr float kBarRoom = 24;
 constexpr float kBarHalfWidth = 30;
 
-/// Of a face, about the eyes.
-constexpr float kFaceHalfWidth = 45;
-constexpr float kChin = 35;
-
 /// Something that must stay in sight, whoever may stand over it, and what is drawn over whoever does.
 struct Sight {
     Bounds area;
@@ -53,11 +49,10 @@ Bounds placed(Bounds box, Vector2D at)
 /// What a child must see of a creature on its feet: its life bar and its face. Someone may stand before the rest.
 Bounds faceOf(const VaskBimble& creature)
 {
-    const FactoryEntry& kind = creature.kind();
-    const float eyes = kind.eyes.x * creature.facing();
-    const Bounds face{std::min(-kBarHalfWidth, eyes - kFaceHalfWidth), -kind.maxHeight - kBarRoom,
-                      std::max(kBarHalfWidth, eyes + kFaceHalfWidth), std::min(kind.eyes.y + kChin, kind.hitOrigin.y)};
-    return placed(face, creature.position());
+    const float top = -creature.kind().maxHeight;
+    Bounds sight = creature.faceArea();
+    sight.include(placed({-kBarHalfWidth, top - kBarRoom, kBarHalfWidth, top}, creature.position()));
+    return sight;
 }
 
 Color colourOf(const VaskBimble& creature)

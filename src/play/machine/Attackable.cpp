@@ -24,6 +24,10 @@ constexpr double kTextMs = 1000;
 /// Between the life bar and the marks above it.
 constexpr float kCrownGap = 2;
 
+/// Of a face, about the eyes.
+constexpr float kFaceHalfWidth = 45;
+constexpr float kChin = 35;
+
 } // namespace
 
 Attackable::Attackable(Playfield& field, const FactoryEntry& kind, Vector2D at, Faction faction)
@@ -149,6 +153,14 @@ void Attackable::hideHpBar()
 const HpBar* Attackable::lifeBar() const
 {
     return m_hpBar && m_hpBar->isVisible ? m_hpBar.get() : nullptr;
+}
+
+Bounds Attackable::faceArea() const
+{
+    const float eyes = kind().eyes.x * facing();
+    const Bounds face{eyes - kFaceHalfWidth, -kind().maxHeight, eyes + kFaceHalfWidth,
+                      std::min(kind().eyes.y + kChin, kind().hitOrigin.y)};
+    return Transform::translation(position())(face);
 }
 
 Attackable::HeadLabels Attackable::headLabels()

@@ -53,6 +53,10 @@ public:
     /// While it shows.
     const HpBar* lifeBar() const;
 
+    /// Where its eyes are, from the top of its head to its chin, in the units of the layer that it stands in: what a
+    /// child looks at to know who it is and how it fares, which nothing of anyone else's should lie across.
+    Bounds faceArea() const;
+
     /// Where its life bar and the marks over its head stand together, the marks just above the bar, in the units of
     /// the layer that it stands in and before any nudge. Either is empty while it does not show.
     struct HeadLabels {
