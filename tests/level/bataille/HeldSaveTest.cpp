@@ -35,10 +35,15 @@ TEST_P(HeldSaveTest, ATeamThatCannotBeReadSendsThePlayerBackToTheMap)
     EXPECT_EQ(timesLeft(), 1);
     other.execute("ROLLBACK");
 
-    sql("DELETE FROM VaskBimbles");
-    fight.open(GetParam());
-    EXPECT_TRUE(runUntil([&] { return isAt(SceneId::LevelSelect); }, 3 * kFramesPerSecond));
-    EXPECT_EQ(timesLeft(), 2);
+    // Another program renames what the team is read by, or takes the team away.
+    long times = 1;
+    for (const std::string change :
+         {"ALTER TABLE VaskBimbles RENAME COLUMN xp TO experience", "DELETE FROM VaskBimbles"}) {
+        sql(change);
+        fight.open(GetParam());
+        EXPECT_TRUE(runUntil([&] { return isAt(SceneId::LevelSelect); }, 3 * kFramesPerSecond)) << change;
+        EXPECT_EQ(timesLeft(), ++times) << change;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, HeldSaveTest, testing::Values(LevelId{1, 2}, LevelId{1, 7}),
