@@ -72,6 +72,8 @@ public:
 private:
     /// Whether the statement ran and changed a row.
     bool runStatement(const std::string& sql, std::initializer_list<SqlValue> parameters = {});
+    /// Refuses a change that finds no row where the save should have one, and prints it once.
+    bool refuseWithoutRow(const std::string& sql) const;
     /// What `read` gives, or `fallback` when the file fails outside a change; inside one, the change fails.
     template <class Result>
     Result reading(Result fallback, const std::function<Result()>& read) const;
