@@ -212,10 +212,10 @@ bool InternalBd::addSynapsesDelta(int amount)
     });
 }
 
-std::vector<LevelRecord> InternalBd::getAllLevels() const
+std::optional<std::vector<LevelRecord>> InternalBd::getAllLevels() const
 {
-    return reading<std::vector<LevelRecord>>({},
-                                             [&] { return allOf(m_database->query("SELECT * FROM Levels"), toLevel); });
+    return reading<std::optional<std::vector<LevelRecord>>>(
+        std::nullopt, [&] { return allOf(m_database->query("SELECT * FROM Levels"), toLevel); });
 }
 
 std::optional<LevelRecord> InternalBd::getLevel(LevelId level) const

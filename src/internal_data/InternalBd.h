@@ -41,7 +41,8 @@ public:
     /// counts from there.
     bool addSynapsesDelta(int amount);
 
-    std::vector<LevelRecord> getAllLevels() const;
+    /// Nothing while the file cannot be read, which an empty table is not.
+    std::optional<std::vector<LevelRecord>> getAllLevels() const;
     std::optional<LevelRecord> getLevel(LevelId level) const;
     /// The last in text order, in which "1_9" comes after "1_14".
     std::optional<LevelId> getLastLevelId() const;

@@ -69,7 +69,7 @@ TEST_F(DataAccessorTest, LevelsGroupByChapterAndTheLastIsInTextOrder)
     save.unlockLevel({1, 14});
     EXPECT_EQ(save.getLastLevelId(), (LevelId{1, 9}));
     save.createLevel({3, 1});
-    EXPECT_THAT(save.getAllLevelsByChapter(),
+    EXPECT_THAT(save.getAllLevelsByChapter().value(),
                 ElementsAre(Pair(1, SizeIs(3)), Pair(3, ElementsAre(Key(LevelId{3, 1})))));
 }
 
@@ -155,7 +155,7 @@ TEST_F(DataAccessorTest, AFileThatAnotherProgramLocksIsReadAsEmptyAndLeftAsItWas
         EXPECT_EQ(save.getSynapses(), 50) << "as last read";
         EXPECT_FALSE(save.getLevel({1, 2}));
         EXPECT_FALSE(save.getLastLevelId());
-        EXPECT_THAT(save.getAllLevelsByChapter(), testing::IsEmpty());
+        EXPECT_FALSE(save.getAllLevelsByChapter());
         EXPECT_THAT(save.getAllVaskBimbles(), testing::IsEmpty());
         EXPECT_FALSE(save.getAbility(AbilityId::attack(CreatureId::Crunch, 1)));
         EXPECT_THAT(save.getAbilitiesForVaskBimble(CreatureId::Crunch), testing::IsEmpty());
@@ -194,7 +194,7 @@ TEST_F(DataAccessorTest, AViewPlantedWhileTheGameRunsIsNotRead)
 {
     plant("ALTER TABLE Levels RENAME TO kept; CREATE VIEW Levels AS SELECT '1_5' AS id, 1 AS unlocked, 3 AS best");
     EXPECT_FALSE(save.getLevel({1, 5}));
-    EXPECT_THAT(save.getAllLevelsByChapter(), testing::IsEmpty());
+    EXPECT_FALSE(save.getAllLevelsByChapter());
     EXPECT_TRUE(log.said("SQLLite error"));
 }
 

@@ -1,3 +1,4 @@
+#include "autoplay/Menus.h"
 #include "support/FightTest.h"
 
 namespace vb::test {
@@ -34,6 +35,8 @@ TEST_P(HeldSaveTest, ATeamThatCannotBeReadSendsThePlayerBackToTheMap)
     EXPECT_TRUE(runUntil([&] { return isAt(SceneId::LevelSelect); }, 10 * kFramesPerSecond));
     EXPECT_EQ(timesLeft(), 1);
     other.execute("ROLLBACK");
+    EXPECT_TRUE(runUntil([&] { return menus::levelButton(*this, kFirstLevel).state().isUnlocked; }, kFramesPerSecond))
+        << "the map shows the save once it is free";
 
     // Another program renames what the team is read by, or takes the team away.
     long times = 1;
