@@ -15,8 +15,8 @@ extern "C" const char* __lsan_default_suppressions()
 
 // With glibc 2.25 and later, a dynamic TLS block that lands 16 bytes past a page start (as the one of the library that
 // the graphics driver loads to draw may) makes this runtime take the allocator's chunk header for the TLS header of an
-// older glibc, and the leak checker then scans a range of some hundred gigabytes and crashes. Not following the calls
-// that make TLS blocks spares it.
+// older glibc, and the leak checker then scans a range of some hundred gigabytes and crashes at exit. The layout is
+// fixed for a given program, so such a program fails every time; left alone, __tls_get_addr is never misread.
 extern "C" const char* __asan_default_options()
 {
     return "intercept_tls_get_addr=0";
