@@ -13,7 +13,7 @@ class VaskTracker;
 /// robot would hide its fall. Whoever stands there stays solid, and what it hides is drawn over it as a shape in a
 /// colour of its own, with the creature's life bar and marks as they are: the child always sees its team and what it
 /// is to eat, and can drag from them. Called once a frame.
-void letTheTeamShowThrough(std::span<VaskBimble* const> creatures, std::span<VaskTracker* const> robots,
+void signWhatFightersCover(std::span<VaskBimble* const> creatures, std::span<VaskTracker* const> robots,
                            std::span<ItemSurvie* const> food);
 
 } // namespace vb

@@ -1,4 +1,4 @@
-#include "level/bataille/SeeThrough.h"
+#include "level/bataille/CoveredSigns.h"
 
 #include "play/machine/ItemSurvie.h"
 #include "play/machine/VaskBimble.h"
@@ -162,7 +162,7 @@ void showWhatItHides(Personnage& fighter, std::span<const Sight> sights)
 
 } // namespace
 
-void letTheTeamShowThrough(std::span<VaskBimble* const> creatures, std::span<VaskTracker* const> robots,
+void signWhatFightersCover(std::span<VaskBimble* const> creatures, std::span<VaskTracker* const> robots,
                            std::span<ItemSurvie* const> food)
 {
     const std::vector<Sight> sights = whatMustBeSeen(creatures, robots, food);

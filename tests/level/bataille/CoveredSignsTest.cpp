@@ -6,9 +6,9 @@ namespace vb::test {
 namespace {
 
 /// Crunch and Barka standing still, a helping for Crunch at (800, 500), and no robot but those placed.
-class SeeThroughTest : public FightTest {
+class CoveredSignsTest : public FightTest {
 protected:
-    SeeThroughTest()
+    CoveredSignsTest()
     {
         fight.recruit(AbilityId::attack(kBarka, 1));
         fight.openSurvival(fmt::format(
@@ -65,7 +65,7 @@ protected:
     }
 };
 
-TEST_F(SeeThroughTest, WhoeverStandsBeforeACreatureOrItsFoodStaysSolidAndShowsItsShapeUntilItStepsAside)
+TEST_F(CoveredSignsTest, WhoeverStandsBeforeACreatureOrItsFoodStaysSolidAndShowsItsShapeUntilItStepsAside)
 {
     constexpr Vector2D kAside{1100, 330};
     const Vector2D onTheFood = food().position() + Vector2D{0, 5};
@@ -106,7 +106,7 @@ TEST_F(SeeThroughTest, WhoeverStandsBeforeACreatureOrItsFoodStaysSolidAndShowsIt
 }
 
 // Its shape shows over whoever stands before it, and its life bar and marks as they are.
-TEST_F(SeeThroughTest, ACreatureBehindARobotKeepsItsLifeBarInView)
+TEST_F(CoveredSignsTest, ACreatureBehindARobotKeepsItsLifeBarInView)
 {
     const VaskTracker& robot = dummy(beforeTheFaceOf(crunch().position()), "vt_3");
     frames(10);
@@ -115,7 +115,7 @@ TEST_F(SeeThroughTest, ACreatureBehindARobotKeepsItsLifeBarInView)
 }
 
 // Lifted clear of its life bar, a dizzy robot's marks may lie over the face of a creature that it stands before.
-TEST_F(SeeThroughTest, TheMarksOverTheHeadOfWhoeverStandsBeforeACreatureShowItsShapeOverThem)
+TEST_F(CoveredSignsTest, TheMarksOverTheHeadOfWhoeverStandsBeforeACreatureShowItsShapeOverThem)
 {
     VaskTracker& robot = dummy(crunch().position() + Vector2D{0, 60}, "vt_1");
     afflict(robot, EffectType::Confuse, 1, 30);
@@ -127,7 +127,7 @@ TEST_F(SeeThroughTest, TheMarksOverTheHeadOfWhoeverStandsBeforeACreatureShowItsS
     EXPECT_THAT(robot.marks().crown().seenThrough, testing::IsEmpty());
 }
 
-TEST_F(SeeThroughTest, ARobotThatGoesDownShowsItsWreck)
+TEST_F(CoveredSignsTest, ARobotThatGoesDownShowsItsWreck)
 {
     VaskTracker& robot = dummy(beforeTheFaceOf(crunch().position()), "vt_3");
     frames(30);
@@ -139,7 +139,7 @@ TEST_F(SeeThroughTest, ARobotThatGoesDownShowsItsWreck)
     EXPECT_EQ(robot.anim().alpha, 1);
 }
 
-TEST_F(SeeThroughTest, WhoeverStandsBeforeAFallingRobotShowsItsWreckUntilItIsGone)
+TEST_F(CoveredSignsTest, WhoeverStandsBeforeAFallingRobotShowsItsWreckUntilItIsGone)
 {
     const Handle<VaskTracker> robot = dummy(crunch().position() + Vector2D{10, -30}, "vt_1");
     frames(30);
@@ -153,7 +153,7 @@ TEST_F(SeeThroughTest, WhoeverStandsBeforeAFallingRobotShowsItsWreckUntilItIsGon
 }
 
 // While it blinks on the ground it must be seen; once it is gone there is nothing to show.
-TEST_F(SeeThroughTest, ACreatureThatFellIsSeenWhileItLiesThere)
+TEST_F(CoveredSignsTest, ACreatureThatFellIsSeenWhileItLiesThere)
 {
     barka().die();
     ASSERT_TRUE(runUntil([&] { return barka().isPlaying(barka().animList().lose_loop); }));
