@@ -91,7 +91,7 @@ TEST_F(Rendering, WhatAGroupCoversShowsOverItAsAShapeOrAsItIs)
     label.addRectangle(Bounds::centred({40, 10}), kBlack);
     Group& front = stage.addGroup({110, 100});
     front.addRectangle(Bounds::from({-20, -50}, {60, 80}), {0, 255, 0});
-    front.seenThrough = {{behind, Color{255, 200, 100}, 0.5F}, {label}};
+    front.covered = {{behind, Covered::Look::Shape, Color{255, 200, 100}, 0.5F}, {label}};
 
     const Screenshot shot = screenshot();
     EXPECT_EQ(shot.at(80, 100), (Color{0, 0, 255})) << "where nothing covers it, it is itself";
