@@ -107,6 +107,32 @@ TEST_F(Rendering, WhatAGroupCoversShowsOverItAsAShapeOrAsItIs)
     EXPECT_EQ(screenshot().at(125, 100), (Color{0, 255, 0})) << "what is hidden shows nowhere";
 }
 
+// Its outline: the colour between two keylines, outside its edge, a faint fill within, and nothing where the front
+// keeps clear.
+TEST_F(Rendering, WhatAGroupCoversShowsOverItAsAnOutlineThatKeepsOffWhereItKeepsClear)
+{
+    constexpr Color kKeyline{51, 33, 46};
+    constexpr Color kGreen{0, 255, 0};
+    stage.addRectangle(platform.display.contentBounds(), kWhite);
+    Group& behind = stage.addGroup({100, 100});
+    behind.addRectangle(Bounds::centred({60, 60}), {0, 0, 255});
+    Group& front = stage.addGroup();
+    front.addRectangle({90, 40, 170, 180}, kGreen);
+    front.covered = {{behind, Covered::Look::Outline, kRed}};
+    front.keptClear = {105, 45, 145, 66};
+
+    const Screenshot shot = screenshot();
+    EXPECT_EQ(shot.at(135, 100), kRed) << "the colour, a few pixels out";
+    EXPECT_EQ(shot.at(139, 100), kKeyline) << "the keyline beyond it";
+    EXPECT_EQ(shot.at(150, 100), kGreen) << "and the front beyond that";
+    const Color inside = shot.at(115, 100);
+    EXPECT_GT(inside.r, 40);
+    EXPECT_GT(inside.g, 150) << "the front shows through the fill";
+    EXPECT_EQ(shot.at(85, 100), (Color{0, 0, 255})) << "where nothing covers it, it is itself";
+    EXPECT_EQ(shot.at(125, 65), kGreen) << "where the front keeps clear";
+    EXPECT_EQ(shot.at(92, 65), kRed) << "past its faded edge the outline goes on";
+}
+
 TEST_F(Rendering, AnObjectTurnsAndScalesAboutItsReferencePoint)
 {
     Rectangle& bar = stage.addGroup({100, 100}).addRectangle(Bounds::centred({60, 10}), kRed);
