@@ -262,7 +262,6 @@ void Group::drawCovered(DrawList& quads, const Transform& toLayer)
         auto& clearing = display().m_softSquare;
         if (!clearing)
             clearing = display().textures.make(softSquare(), {kSide, kSide});
-
         drawAsLayer(quads, toLayer, 1, layer, [&](DrawList& into, const Transform& toSigns) {
             const Transform fromScreenToSigns = toSigns * toScreen().inverse();
             for (const Covered& each : covered)
