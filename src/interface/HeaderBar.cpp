@@ -2,8 +2,8 @@
 
 #include "interface/Kit.h"
 #include "interface/Pictures.h"
+#include "utils/FadeInTheWay.h"
 #include "utils/GameFonts.h"
-#include "utils/SeeThrough.h"
 
 namespace vb {
 namespace {
@@ -26,7 +26,7 @@ constexpr TextStyle kCounterStyle{kAcmeVB,         49 * kUp,     {203, 203, 203}
                                   TextAlign::Left, {3, kDarkRim}};
 constexpr float kRoomForPause = 75;
 constexpr int kCountTicks = 30;
-constexpr SeeThrough kPurseSeeThrough{.faintest = 0.3F, .stepPerFrame = 0.14F};
+constexpr FadeInTheWay kPurseFade{.faintest = 0.3F, .stepPerFrame = 0.14F};
 
 Image& addBarPicture(Group& bar, const Spot& picture, Vector2D shift = {})
 {
@@ -93,7 +93,7 @@ Bounds HeaderBar::purseBounds() const
 
 void HeaderBar::seeThroughPurse(bool isBehind)
 {
-    m_icon.alpha = m_counter.alpha = kPurseSeeThrough.next(m_icon.alpha, isBehind);
+    m_icon.alpha = m_counter.alpha = kPurseFade.next(m_icon.alpha, isBehind);
 }
 
 void HeaderBar::synapseFieldColor(Color color)

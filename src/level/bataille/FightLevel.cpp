@@ -2,8 +2,8 @@
 
 #include "interface/HeaderBar.h"
 #include "interface/Kit.h"
+#include "level/bataille/CoveredSigns.h"
 #include "level/bataille/LabelLayout.h"
-#include "level/bataille/SeeThrough.h"
 #include "level/bataille/state/FightStates.h"
 #include "play/factory/MachineFactory.h"
 #include "play/machine/Collectable.h"
@@ -56,7 +56,7 @@ FightLevel::FightLevel(Kit& kit, Group& view, LevelId id, const LevelDescription
         MachineManager& machines = field().machines;
         const std::vector<VaskBimble*> team = creatures();
         const std::vector<VaskTracker*> robots = machines.list<VaskTracker>();
-        letTheTeamShowThrough(team, robots, machines.list<ItemSurvie>());
+        signWhatFightersCover(team, robots, machines.list<ItemSurvie>());
         // The team's bars are the ones a child looks for: they keep their place first.
         std::vector<Attackable*> fighters(team.begin(), team.end());
         fighters.insert(fighters.end(), robots.begin(), robots.end());

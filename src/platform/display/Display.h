@@ -30,7 +30,11 @@ public:
     void freeRemoved();
 
 private:
+    friend class Group;
+
     std::vector<std::unique_ptr<DisplayObject>> m_removed;
+    bool m_drawingCovered = false;               ///< What a group covers is drawn without what that covers in turn.
+    std::shared_ptr<const Texture> m_softSquare; ///< Made on first use.
 };
 
 } // namespace vb

@@ -4,7 +4,6 @@
 #include "platform/display/Style.h"
 
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
 
@@ -16,10 +15,17 @@ class Rectangle;
 class Text;
 struct TextStyle;
 
-/// Something that stands behind a group and must not be lost behind it.
-struct SeenThrough {
+/// Something that a group stands before and must not lose from view: the group draws it over itself, only where it
+/// covers it.
+struct Covered {
+    enum class Look : std::uint8_t {
+        AsItIs,
+        Shape,   ///< Its shape in one colour.
+        Outline, ///< The outline of its shape in one colour on the dark keyline of the figures, and faintly its inside.
+    };
     Handle<Group> object;
-    std::optional<Color> silhouette; ///< Drawn as its shape in this one colour; as it is without one.
+    Look look = Look::AsItIs;
+    Color colour;
     float opacity = 1;
 };
 
@@ -80,7 +86,10 @@ public:
     bool fadesAsOne = false;
 
     /// Drawn over the group wherever the group covers them, and nowhere else, so that the group itself stays solid.
-    std::vector<SeenThrough> seenThrough;
+    /// Each is drawn without what it covers in turn, so the drawing ends whoever stands before whom.
+    std::vector<Covered> covered;
+    /// In the group's own space, where no shape or outline of what it covers is drawn: a face that must stay readable.
+    Bounds keptClear;
 
 protected:
     friend class Display;
@@ -98,17 +107,23 @@ private:
     using DrawInto = std::function<void(std::vector<Quad>& quads, const Transform& toLayer)>;
 
     void drawChildren(std::vector<Quad>& quads, const Transform& toPixels, float opacity);
-    void drawAsLayer(std::vector<Quad>& quads, const Transform& toPixels, float opacity, Layer& layer,
+    /// Returns whether it drew, as the last of `quads`.
+    bool drawAsLayer(std::vector<Quad>& quads, const Transform& toPixels, float opacity, Layer& layer,
                      const DrawInto& content);
-    void drawSilhouette(std::vector<Quad>& quads, const Transform& toPixels, float opacity, Color color);
-    void drawSeenThrough(std::vector<Quad>& quads, const Transform& toLayer);
+    /// Its shape in white, which a quad's tint colours.
+    bool drawShape(std::vector<Quad>& quads, const Transform& toPixels, float opacity);
+    void drawOutline(std::vector<Quad>& quads, const Transform& toPixels, float opacity, Color color);
+    void drawSign(std::vector<Quad>& quads, const Transform& toPixels, const Covered& sign);
+    void drawCovered(std::vector<Quad>& quads, const Transform& toLayer);
     /// A layer that grows to take in every pose, so that a moving figure does not need a new picture each frame.
     Layer& growingLayer(std::unique_ptr<Layer>& layer);
 
     std::vector<std::unique_ptr<DisplayObject>> m_children;
     std::unique_ptr<Layer> m_mask; ///< Cut to the alpha of its picture.
     std::unique_ptr<Layer> m_flattened;
-    std::unique_ptr<Layer> m_silhouette;
+    std::unique_ptr<Layer> m_shape;
+    std::unique_ptr<Layer> m_outline;
+    std::unique_ptr<Layer> m_signs; ///< What it covers, cut away from where it is kept clear.
 };
 
 } // namespace vb

@@ -26,7 +26,12 @@ void Machine::enableControls()
 
 Bounds Machine::drawnFigure() const
 {
-    return (m_sprite.toParent() * m_animContainer.toParent() * m_anim.toParent())(m_anim.localBounds());
+    return figureToLayer()(m_anim.localBounds());
+}
+
+Transform Machine::figureToLayer() const
+{
+    return m_sprite.toParent() * m_animContainer.toParent() * m_anim.toParent();
 }
 
 void Machine::remove()

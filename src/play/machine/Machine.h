@@ -30,6 +30,8 @@ public:
 
     /// What its clip covers in the pose on show, in the units of the layer that it stands in.
     Bounds drawnFigure() const;
+    /// From the space of its clip to that of the layer that it stands in.
+    Transform figureToLayer() const;
 
     /// 1 to the right, -1 to the left.
     float facing() const { return m_anim.xScale; }

@@ -72,9 +72,9 @@ void PersoPoursuite::tick()
 
 void PersoPoursuite::flash(bool on)
 {
-    anim().seenThrough.clear();
+    anim().covered.clear();
     if (on)
-        anim().seenThrough.push_back({anim(), kFlash, kFlashOpacity});
+        anim().covered.push_back({anim(), Covered::Look::Shape, kFlash, kFlashOpacity});
 }
 
 void PersoPoursuite::collision(CollisionPhase phase, int selfElement, PhysicsBody& other)

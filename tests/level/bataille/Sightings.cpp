@@ -1,6 +1,7 @@
 #include "level/bataille/Sightings.h"
 
 #include "autoplay/Fight.h"
+#include "level/bataille/CoveredSigns.h"
 #include "play/machine/VaskBimble.h"
 
 #include <cmath>
@@ -51,8 +52,15 @@ struct Takes {
     Screenshot withoutEither;
 };
 
-/// Whether, where something covers the face, the picture shows the creature or a sign of it.
-bool stillShows(const Takes& takes, const Bounds& face)
+bool liesIn(std::span<const Bounds> areas, int x, int y)
+{
+    const Vector2D point{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F};
+    return std::ranges::any_of(areas, [&](const Bounds& area) { return area.contains(point); });
+}
+
+/// Whether, where something covers the face, the picture shows the creature or a sign of it. Beneath the eyes and
+/// mouth of whoever stands before it, which stay readable, nothing is asked.
+bool stillShows(const Takes& takes, const Bounds& face, std::span<const Bounds> facesBefore)
 {
     int own = 0;
     int covered = 0;
@@ -62,7 +70,7 @@ bool stillShows(const Takes& takes, const Bounds& face)
     double traceSquared = 0;
     for (int y = int(face.yMin); y < int(face.yMax); ++y)
         for (int x = int(face.xMin); x < int(face.xMax); ++x) {
-            if (!differs(takes.alone.at(x, y), takes.withoutEither.at(x, y)))
+            if (!differs(takes.alone.at(x, y), takes.withoutEither.at(x, y)) || liesIn(facesBefore, x, y))
                 continue;
             ++own;
             if (!differs(takes.shown.at(x, y), takes.alone.at(x, y)))
@@ -118,6 +126,17 @@ std::vector<DisplayObject*> drawnBefore(const Group& field, const Group& figure,
     return before;
 }
 
+/// On the screen, the eyes and mouth of the fighters among these objects.
+std::vector<Bounds> facesAmong(FightLevel& level, std::span<DisplayObject* const> objects)
+{
+    std::vector<Bounds> faces;
+    const Transform toScreen = level.field().gameLayer.toScreen();
+    for (const Personnage* fighter : level.field().machines.list<Personnage>())
+        if (fighter->isAlive() && std::ranges::find(objects, &fighter->sprite()) != objects.end())
+            faces.push_back(toScreen(eyesAndMouthOf(*fighter)));
+    return faces;
+}
+
 } // namespace
 
 std::vector<std::string> Sightings::lostFromView()
@@ -142,7 +161,7 @@ std::vector<std::string> Sightings::lostFromView()
         both.push_back(&figure);
         const Takes takes{*shown, without(m_game, std::array{static_cast<DisplayObject*>(&figure)}),
                           without(m_game, before), without(m_game, both)};
-        if (!stillShows(takes, face))
+        if (!stillShows(takes, face, facesAmong(*level, before)))
             lost.emplace_back(creature->name());
     }
     return lost;

@@ -107,7 +107,7 @@ TEST_F(LevelSurvieTest, AHelpingUnderARobotShowsThroughItAndADragOntoItGoesPastT
     openQuietly();
     const VaskTracker& robot = dummy(food()->position() + Vector2D{0, 10}, "vt_2");
     frames(20);
-    EXPECT_THAT(robot.anim().seenThrough, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(robot.anim().covered, testing::Not(testing::IsEmpty()));
     fight.drag(crunch(), *food());
     EXPECT_TRUE(crunch().isDoing<GotoEatAction>());
     EXPECT_TRUE(runUntil([&] { return level().itemsEaten() == 1; }));

@@ -1,3 +1,5 @@
+#include "level/bataille/CoveredSigns.h"
+
 #include "interface/modal/SpecificPopup.h"
 #include "play/machine/ItemSurvie.h"
 #include "support/FightTest.h"
@@ -6,9 +8,9 @@ namespace vb::test {
 namespace {
 
 /// Crunch and Barka standing still, a helping for Crunch at (800, 500), and no robot but those placed.
-class SeeThroughTest : public FightTest {
+class CoveredSignsTest : public FightTest {
 protected:
-    SeeThroughTest()
+    CoveredSignsTest()
     {
         fight.recruit(AbilityId::attack(kBarka, 1));
         fight.openSurvival(fmt::format(
@@ -39,9 +41,26 @@ protected:
 
     static float shownOn(const Group& front, const Group& behind)
     {
-        const auto& drawn = front.seenThrough;
-        const auto each = std::ranges::find_if(drawn, [&](const SeenThrough& one) { return one.object == &behind; });
+        const auto& drawn = front.covered;
+        const auto each = std::ranges::find_if(drawn, [&](const Covered& one) { return one.object == &behind; });
         return each == drawn.end() ? 0 : each->opacity;
+    }
+
+    /// The pixels of its eyes and mouth that the signs over it change, short of the pixels that its edge cuts.
+    int signedOverTheFaceOf(Personnage& front)
+    {
+        std::vector<Covered>& covered = front.anim().covered;
+        const std::vector<Covered> all = covered;
+        const Screenshot shown = screenshot();
+        std::erase_if(covered, [](const Covered& each) { return each.look != Covered::Look::AsItIs; });
+        const Screenshot bare = screenshot();
+        covered = all;
+        const Bounds face = fight.level().field().gameLayer.toScreen()(eyesAndMouthOf(front));
+        int changed = 0;
+        for (int y = std::max(0, int(face.yMin) + 1); y < std::min(shown.height(), int(face.yMax) - 1); ++y)
+            for (int x = std::max(0, int(face.xMin) + 1); x < std::min(shown.width(), int(face.xMax) - 1); ++x)
+                changed += shown.at(x, y) != bare.at(x, y);
+        return changed;
     }
 
     struct Watched {
@@ -65,7 +84,7 @@ protected:
     }
 };
 
-TEST_F(SeeThroughTest, WhoeverStandsBeforeACreatureOrItsFoodStaysSolidAndShowsItsShapeUntilItStepsAside)
+TEST_F(CoveredSignsTest, WhoeverStandsBeforeACreatureOrItsFoodStaysSolidAndShowsItsShapeUntilItStepsAside)
 {
     constexpr Vector2D kAside{1100, 330};
     const Vector2D onTheFood = food().position() + Vector2D{0, 5};
@@ -91,22 +110,21 @@ TEST_F(SeeThroughTest, WhoeverStandsBeforeACreatureOrItsFoodStaysSolidAndShowsIt
         const Watched seen = watch(standing, each.hidden.anim(), 30);
         EXPECT_EQ(seen.faintestFront, 1) << "whoever stands in front stays solid";
         if (each.shows) {
-            EXPECT_GE(seen.strongest, 0.5F);
-            EXPECT_LE(seen.strongest, 0.7F) << "so strong, it hides whoever it is drawn over";
-            EXPECT_LE(seen.largestStep, 0.2F) << "it blinks";
+            EXPECT_EQ(seen.strongest, 1);
+            EXPECT_LE(seen.largestStep, 0.3F) << "it blinks";
         } else {
             EXPECT_EQ(seen.strongest, 0);
         }
         standing.setPosition(before);
         frames(30);
-        EXPECT_THAT(standing.anim().seenThrough, testing::IsEmpty());
+        EXPECT_THAT(standing.anim().covered, testing::IsEmpty());
         if (dynamic_cast<VaskTracker*>(&standing))
             standing.remove();
     }
 }
 
 // Its shape shows over whoever stands before it, and its life bar and marks as they are.
-TEST_F(SeeThroughTest, ACreatureBehindARobotKeepsItsLifeBarInView)
+TEST_F(CoveredSignsTest, ACreatureBehindARobotKeepsItsLifeBarInView)
 {
     const VaskTracker& robot = dummy(beforeTheFaceOf(crunch().position()), "vt_3");
     frames(10);
@@ -115,7 +133,7 @@ TEST_F(SeeThroughTest, ACreatureBehindARobotKeepsItsLifeBarInView)
 }
 
 // Lifted clear of its life bar, a dizzy robot's marks may lie over the face of a creature that it stands before.
-TEST_F(SeeThroughTest, TheMarksOverTheHeadOfWhoeverStandsBeforeACreatureShowItsShapeOverThem)
+TEST_F(CoveredSignsTest, TheMarksOverTheHeadOfWhoeverStandsBeforeACreatureShowItsShapeOverThem)
 {
     VaskTracker& robot = dummy(crunch().position() + Vector2D{0, 60}, "vt_1");
     afflict(robot, EffectType::Confuse, 1, 30);
@@ -124,36 +142,77 @@ TEST_F(SeeThroughTest, TheMarksOverTheHeadOfWhoeverStandsBeforeACreatureShowItsS
     EXPECT_GT(shownOn(robot.marks().crown(), crunch().anim()), 0.5F);
     robot.setPosition({1100, 330});
     frames(10);
-    EXPECT_THAT(robot.marks().crown().seenThrough, testing::IsEmpty());
+    EXPECT_THAT(robot.marks().crown().covered, testing::IsEmpty());
 }
 
-TEST_F(SeeThroughTest, ARobotThatGoesDownShowsItsWreck)
+// Nothing but the sign of a creature or a helping that it hides is drawn over whoever stands in front, and no sign over
+// its eyes and mouth: a robot's fall has none, over a creature or a robot.
+TEST_F(CoveredSignsTest, OverWhoeverStandsInFrontLiesOnlyTheSignOfWhatItHidesAndNothingOverItsFace)
 {
-    VaskTracker& robot = dummy(beforeTheFaceOf(crunch().position()), "vt_3");
-    frames(30);
-    ASSERT_GT(shownOver(robot, crunch().anim()), 0);
-    robot.die();
-    frames(15);
-    EXPECT_TRUE(robot.isPlaying(robot.animList().lose_scrap) || robot.isPlaying(robot.animList().lose));
-    EXPECT_THAT(robot.anim().seenThrough, testing::IsEmpty());
-    EXPECT_EQ(robot.anim().alpha, 1);
-}
-
-TEST_F(SeeThroughTest, WhoeverStandsBeforeAFallingRobotShowsItsWreckUntilItIsGone)
-{
-    const Handle<VaskTracker> robot = dummy(crunch().position() + Vector2D{10, -30}, "vt_1");
-    frames(30);
-    ASSERT_EQ(shownOver(crunch(), robot->anim()), 0);
-    robot->die();
-    EXPECT_GT(watch(crunch(), robot->anim(), 20).strongest, 0.5F);
-    EXPECT_EQ(crunch().anim().alpha, 1);
-    ASSERT_TRUE(runUntil([&] { return !robot; }));
-    frames(5);
-    EXPECT_THAT(crunch().anim().seenThrough, testing::IsEmpty());
+    constexpr Vector2D kAside{650, 330};
+    const struct {
+        std::string_view what;
+        /// Places them; whoever stands in front once `then` has run, and what it hides that has a sign.
+        std::function<void()> place;
+        std::function<void()> then;
+        std::function<Personnage&()> front;
+        std::function<const Group*()> hidden;
+    } cases[] = {
+        {"a creature before a wreck",
+         [&] {
+             dummy(crunch().position() + Vector2D{10, -30}, "vt_1");
+         },
+         [&] { machines().list<VaskTracker>().back()->die(); }, [&]() -> Personnage& { return crunch(); },
+         [] { return nullptr; }},
+        {"a robot over a quarter of a creature's face", [&] { dummy(beforeTheFaceOf(crunch().position()), "vt_3"); },
+         [] {}, [&]() -> Personnage& { return *machines().list<VaskTracker>().back(); },
+         [&] { return &crunch().anim(); }},
+        {"a robot before a wreck",
+         [&] {
+             dummy(kAside, "vt_1");
+             dummy(kAside + Vector2D{10, 60}, "vt_3");
+         },
+         [&] { machines().list<VaskTracker>().front()->die(); },
+         [&]() -> Personnage& { return *machines().list<VaskTracker>().back(); }, [] { return nullptr; }},
+        // Each one's marks lie over the other's face in turn, and show the other's overlay, marks and all.
+        {"two dizzy creatures that change places",
+         [&] {
+             afflict(crunch(), EffectType::Confuse, 1, 30);
+             afflict(barka(), EffectType::Confuse, 1, 30);
+             barka().setPosition(crunch().position() + Vector2D{10, -50});
+         },
+         [&] {
+             barka().setPosition(crunch().position() + Vector2D{10, 50});
+         },
+         [&]() -> Personnage& { return barka(); }, [&] { return &crunch().anim(); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.place();
+        frames(10);
+        each.then();
+        bool signs = false;
+        DrawList drawn;
+        for (int i = 0; i < 20; ++i) {
+            frame();
+            platform.display.draw(drawn);
+            for (const Covered& shown : each.front().anim().covered)
+                if (shown.look != Covered::Look::AsItIs) {
+                    EXPECT_EQ(shown.object.get(), each.hidden());
+                    signs = signs || shown.opacity == 1;
+                }
+        }
+        EXPECT_EQ(signs, each.hidden() != nullptr);
+        EXPECT_EQ(signedOverTheFaceOf(each.front()), 0);
+        for (VaskTracker* robot : machines().list<VaskTracker>())
+            robot->remove();
+        barka().setPosition({300, 640});
+        frames(30);
+    }
 }
 
 // While it blinks on the ground it must be seen; once it is gone there is nothing to show.
-TEST_F(SeeThroughTest, ACreatureThatFellIsSeenWhileItLiesThere)
+TEST_F(CoveredSignsTest, ACreatureThatFellIsSeenWhileItLiesThere)
 {
     barka().die();
     ASSERT_TRUE(runUntil([&] { return barka().isPlaying(barka().animList().lose_loop); }));
@@ -161,7 +220,7 @@ TEST_F(SeeThroughTest, ACreatureThatFellIsSeenWhileItLiesThere)
     EXPECT_GT(watch(*robot, barka().anim(), 20).strongest, 0.5F);
     ASSERT_TRUE(runUntil([&] { return !barka().sprite().isVisible; }));
     frames(20);
-    EXPECT_THAT(robot->anim().seenThrough, testing::IsEmpty());
+    EXPECT_THAT(robot->anim().covered, testing::IsEmpty());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "level/bataille/SeeThrough.h"
+#include "level/bataille/CoveredSigns.h"
 
 #include "play/machine/ItemSurvie.h"
 #include "play/machine/VaskBimble.h"
@@ -10,17 +10,13 @@
 namespace vb {
 namespace {
 
-/// Each creature's own colour, lighter than its fur, so that its shape reads as a sign and not as the creature itself.
-constexpr std::array<Color, kCreatures.size()> kCreatureShape{{
-    {255, 196, 120}, // Crunch
-    {120, 232, 220}, // Barka
-    {214, 170, 255}, // Ooble
+/// Each creature's own colour, as bright as its fur in the light, so that its outline says who stands there.
+constexpr std::array<Color, kCreatures.size()> kCreatureColour{{
+    {255, 140, 36},  // Crunch
+    {36, 206, 194},  // Barka
+    {178, 116, 255}, // Ooble
 }};
-constexpr Color kFoodShape{255, 236, 140};
-constexpr Color kWreckShape{255, 150, 130};
-
-/// Plain to see at a glance, and light enough that whoever stands in front is still there beneath it.
-constexpr float kShapeOpacity = 0.6F;
+constexpr Color kFoodColour{255, 226, 90};
 
 /// A fighter that covers this much of what must be seen lets it show.
 constexpr float kHidingShare = 0.25F;
@@ -37,7 +33,7 @@ struct Sight {
     Bounds area;
     float depth; ///< Whoever stands lower draws in front.
     const Machine* mayCover;
-    std::vector<SeenThrough> drawn;
+    std::vector<Covered> drawn;
     bool isAFace = false; ///< A standing creature's face, which marks over another's head must not hide either.
 };
 
@@ -57,12 +53,12 @@ Bounds faceOf(const VaskBimble& creature)
 
 Color colourOf(const VaskBimble& creature)
 {
-    return kCreatureShape.at(static_cast<std::size_t>(creature.id()));
+    return kCreatureColour.at(static_cast<std::size_t>(creature.id()));
 }
 
 Sight figureOf(Machine& machine, Color colour, const Machine* mayCover)
 {
-    return {machine.drawnFigure(), machine.position().y, mayCover, {{machine.anim(), colour, kShapeOpacity}}};
+    return {machine.drawnFigure(), machine.position().y, mayCover, {{machine.anim(), Covered::Look::Outline, colour}}};
 }
 
 /// A creature on its feet shows its shape, and over it its life bar and its marks as they are.
@@ -75,22 +71,19 @@ Sight standingFigureOf(VaskBimble& creature)
     return sight;
 }
 
-/// A creature that has fallen must be seen lying there until it is gone, and so must a robot's fall, above all the
-/// last one's, before which the team stands still to celebrate; a helping may be stood on by its eater.
-std::vector<Sight> whatMustBeSeen(std::span<VaskBimble* const> creatures, std::span<VaskTracker* const> robots,
-                                  std::span<ItemSurvie* const> food)
+/// A creature that has fallen must be seen lying there until it is gone; a helping may be stood on by its eater. A
+/// robot's fall needs no sign: it bursts out around whoever stands before it, and a sign of it over the team would
+/// read as the robot coming through them.
+std::vector<Sight> whatMustBeSeen(std::span<VaskBimble* const> creatures, std::span<ItemSurvie* const> food)
 {
     std::vector<Sight> sights;
-    for (VaskTracker* robot : robots)
-        if (!robot->isAlive() && robot->sprite().isVisible)
-            sights.push_back(figureOf(*robot, kWreckShape, robot));
     for (VaskBimble* creature : creatures)
         if (creature->sprite().isVisible)
             sights.push_back(creature->isAlive() ? standingFigureOf(*creature)
                                                  : figureOf(*creature, colourOf(*creature), creature));
     for (ItemSurvie* helping : food) {
         const auto eater = std::ranges::find(creatures, helping->linkedVB(), &VaskBimble::id);
-        sights.push_back(figureOf(*helping, kFoodShape, eater != creatures.end() ? *eater : nullptr));
+        sights.push_back(figureOf(*helping, kFoodColour, eater != creatures.end() ? *eater : nullptr));
     }
     return sights;
 }
@@ -116,25 +109,18 @@ bool standsBefore(const Personnage& fighter, const Sight& sight)
            sharedArea(fighter.drawnFigure(), sight.area) >= kHidingShare * area(sight.area);
 }
 
-/// A shape lets whoever it lies over show beneath it; a life bar is drawn as it is.
-float fullOpacity(const SeenThrough& drawn)
-{
-    return drawn.silhouette ? kShapeOpacity : 1;
-}
-
 /// What a group hides comes into sight over it, and what it no longer hides goes, a step each frame.
-void showOver(Group& group, const std::vector<SeenThrough>& hidden)
+void showOver(Group& group, const std::vector<Covered>& hidden)
 {
-    std::vector<SeenThrough>& shown = group.seenThrough;
-    for (SeenThrough& each : shown) {
-        const auto now = std::ranges::find(hidden, each.object, &SeenThrough::object);
-        const float full = fullOpacity(each);
-        each.opacity = std::clamp(each.opacity + (now != hidden.end() ? 1 : -1) * kStepPerFrame * full, 0.0F, full);
+    std::vector<Covered>& shown = group.covered;
+    for (Covered& each : shown) {
+        const auto now = std::ranges::find(hidden, each.object, &Covered::object);
+        each.opacity = std::clamp(each.opacity + (now != hidden.end() ? 1 : -1) * kStepPerFrame, 0.0F, 1.0F);
     }
-    std::erase_if(shown, [](const SeenThrough& each) { return each.opacity <= 0 || !each.object; });
-    for (const SeenThrough& now : hidden)
-        if (std::ranges::find(shown, now.object, &SeenThrough::object) == shown.end())
-            shown.push_back({now.object, now.silhouette, kStepPerFrame * fullOpacity(now)});
+    std::erase_if(shown, [](const Covered& each) { return each.opacity <= 0 || !each.object; });
+    for (const Covered& now : hidden)
+        if (std::ranges::find(shown, now.object, &Covered::object) == shown.end())
+            shown.push_back({now.object, now.look, now.colour, kStepPerFrame});
 }
 
 /// The marks over a head that has been lifted clear of its life bar may lie over the face of someone behind it.
@@ -148,8 +134,8 @@ bool crownsBefore(Personnage& fighter, const Sight& sight)
 
 void showWhatItHides(Personnage& fighter, std::span<const Sight> sights)
 {
-    std::vector<SeenThrough> byFigure;
-    std::vector<SeenThrough> byCrown;
+    std::vector<Covered> byFigure;
+    std::vector<Covered> byCrown;
     for (const Sight& sight : sights) {
         if (standsBefore(fighter, sight))
             byFigure.insert(byFigure.end(), sight.drawn.begin(), sight.drawn.end());
@@ -157,15 +143,25 @@ void showWhatItHides(Personnage& fighter, std::span<const Sight> sights)
             byCrown.insert(byCrown.end(), sight.drawn.begin(), sight.drawn.end());
     }
     showOver(fighter.anim(), byFigure);
+    fighter.anim().keptClear =
+        fighter.anim().covered.empty() ? Bounds{} : fighter.figureToLayer().inverse()(eyesAndMouthOf(fighter));
     showOver(fighter.marks().crown(), byCrown);
 }
 
 } // namespace
 
-void letTheTeamShowThrough(std::span<VaskBimble* const> creatures, std::span<VaskTracker* const> robots,
+Bounds eyesAndMouthOf(const Personnage& fighter)
+{
+    constexpr float kBrow = 45;
+    Bounds face = fighter.faceArea();
+    face.yMin = std::max(face.yMin, fighter.position().y + fighter.kind().eyes.y - kBrow);
+    return face;
+}
+
+void signWhatFightersCover(std::span<VaskBimble* const> creatures, std::span<VaskTracker* const> robots,
                            std::span<ItemSurvie* const> food)
 {
-    const std::vector<Sight> sights = whatMustBeSeen(creatures, robots, food);
+    const std::vector<Sight> sights = whatMustBeSeen(creatures, food);
     for (VaskTracker* robot : robots)
         showWhatItHides(*robot, sights);
     for (VaskBimble* creature : creatures)

@@ -6,7 +6,7 @@ namespace vb {
 
 /// How something that stands in the way of what the player must see fades while it does, and comes back after: the
 /// synapse counter over a high jump. One step a frame, so nothing blinks.
-struct SeeThrough {
+struct FadeInTheWay {
     float faintest;
     float stepPerFrame;
 
