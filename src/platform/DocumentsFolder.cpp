@@ -134,7 +134,7 @@ DocumentsFolder::Opening DocumentsFolder::open(std::string_view name, int flags)
     const std::string file(name);
     for (bool setAside = false;; setAside = true) {
         Descriptor opened(
-            ::openat(folder.get(), file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
+            ::openat(folder.get(), file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
         const std::error_code error = lastError();
         struct stat status {};
         if (opened && ::fstat(opened.get(), &status) == 0 && isPlainFile(status)) {

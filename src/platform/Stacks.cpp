@@ -141,13 +141,15 @@ const CodeModule* loadedAgain(const KeptFrame& frame, std::span<const CodeModule
     return same == modules.end() || frame.path.empty() ? nullptr : &*same;
 }
 
-std::string textOf(const std::vector<backward::ResolvedTrace>& frames)
+/// As text of a report: without colours or lines of source.
+template <typename... Stack>
+std::string textOf(Stack&... stack)
 {
     backward::Printer printer;
     printer.snippet = false;
     printer.color_mode = backward::ColorMode::never;
     std::ostringstream text;
-    printer.print(frames.begin(), frames.end(), text);
+    printer.print(stack..., text);
     return text.str();
 }
 
@@ -163,12 +165,7 @@ std::string stackHere()
 {
     backward::StackTrace stack;
     stack.load_here();
-    backward::Printer printer;
-    printer.snippet = false;
-    printer.color_mode = backward::ColorMode::never;
-    std::ostringstream text;
-    printer.print(stack, text);
-    return text.str();
+    return textOf(stack);
 }
 
 std::vector<CodeModule> loadedModules()
@@ -194,7 +191,7 @@ void writeFrame(int descriptor, std::size_t index, std::uintptr_t address, std::
         writeText(descriptor, "+0x");
         writeNumber(descriptor, address - module->base, 16);
         writeText(descriptor, kBuildId);
-        writeText(descriptor, module->buildId.empty() ? "none" : module->buildId);
+        writeText(descriptor, module->buildId.empty() ? std::string_view("none") : std::string_view(module->buildId));
         writeText(descriptor, ")");
     }
     writeText(descriptor, "\n");
@@ -231,7 +228,9 @@ std::string nameKeptStack(std::string_view lines)
             frames.push_back(std::move(unknown));
         }
     }
-    return textOf(frames);
+    auto first = frames.cbegin();
+    auto last = frames.cend();
+    return textOf(first, last);
 }
 
 } // namespace vb
