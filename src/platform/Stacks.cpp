@@ -31,9 +31,10 @@ std::string hexOf(const unsigned char* bytes, std::size_t size)
     return text;
 }
 
-std::string buildIdIn(const unsigned char* notes, std::size_t size, std::size_t alignment)
+// Names and descriptions are padded to 4 bytes: notes of 8, in the same segment, are laid out so that 4 serves them.
+std::string buildIdIn(const unsigned char* notes, std::size_t size)
 {
-    const auto aligned = [&](std::size_t length) { return (length + alignment - 1) / alignment * alignment; };
+    const auto aligned = [](std::size_t length) { return (length + 3) / 4 * 4; };
     for (std::size_t at = 0; at + sizeof(ElfW(Nhdr)) <= size;) {
         ElfW(Nhdr) note{};
         std::memcpy(&note, notes + at, sizeof note);
@@ -69,8 +70,7 @@ int gather(dl_phdr_info* info, std::size_t /*size*/, void* data)
             module.end = std::max(module.end, start + segment.p_memsz);
         } else if (segment.p_type == PT_NOTE && module.buildId.empty()) {
             // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr): mapped notes.
-            module.buildId =
-                buildIdIn(reinterpret_cast<const unsigned char*>(start), segment.p_memsz, segment.p_align == 8 ? 8 : 4);
+            module.buildId = buildIdIn(reinterpret_cast<const unsigned char*>(start), segment.p_memsz);
         }
     }
     if (module.start < module.end)

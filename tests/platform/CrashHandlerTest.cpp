@@ -55,7 +55,9 @@ TEST_F(CrashHandlerTest, PrintsTheStackOfAFatalSignalAndKeepsItsReportForOneLate
             const CrashHandler handler(documents, [](const ErrorEvent&) { std::cerr << "sent at once"; });
             std::raise(signal);
         };
-        EXPECT_EXIT(crash(), testing::KilledBySignal(signal), "^" + name + ": [^\n]*\n#0 .*\\+0x[0-9a-f]+ \\(build id")
+        EXPECT_EXIT(crash(), testing::KilledBySignal(signal),
+                    "^" + name +
+                        ": [^\n]*\n#0 .*\n#[0-9]+ [^\n]*platform_tests\\+0x[0-9a-f]+ \\(build id [0-9a-f]+\\)\n")
             << name;
         EXPECT_EQ(readFile(folder.path() / "data.db", 64), "the save");
 
