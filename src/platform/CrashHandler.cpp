@@ -43,23 +43,12 @@ std::string currentError()
     return "unknown error";
 }
 
-/// With the system's own calls alone, as everything below that a signal handler calls.
-void writeText(int descriptor, std::string_view text) noexcept
-{
-    while (!text.empty()) {
-        const auto written = ::write(descriptor, text.data(), text.size());
-        if (written <= 0)
-            return;
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
-
 void writeSignalLine(int descriptor, int signal) noexcept
 {
     const char* const name = sigabbrev_np(signal);
     const char* const description = sigdescr_np(signal);
     for (const char* part : {"SIG", name ? name : "?", ": ", description ? description : "fatal signal", "\n"})
-        writeText(descriptor, part);
+        writeAll(descriptor, part);
 }
 
 /// As it would have, had nothing caught the signal.

@@ -46,19 +46,6 @@ Descriptor openFolder(const fs::path& folder)
     return Descriptor(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
 }
 
-bool writeAll(int descriptor, std::string_view text)
-{
-    while (!text.empty()) {
-        const auto written = ::write(descriptor, text.data(), text.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 /// A file system that cannot rename without replacing is left with a look before the leap.
 bool renameWithoutReplacing(int folder, const char* from, const char* to)
 {

@@ -23,6 +23,19 @@ Descriptor::~Descriptor()
         ::close(m_descriptor);
 }
 
+bool writeAll(int descriptor, std::string_view text) noexcept
+{
+    while (!text.empty()) {
+        const auto written = ::write(descriptor, text.data(), text.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
 std::optional<std::string> readFile(const std::filesystem::path& path, std::size_t cap)
 {
     // Opened without waiting, so that a FIFO is seen for what it is rather than waited on.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace vb {
@@ -41,6 +42,9 @@ public:
 private:
     int m_descriptor = -1;
 };
+
+/// Writes all of `text`, with the system's own calls alone, which a signal handler may make. False when it cannot.
+bool writeAll(int descriptor, std::string_view text) noexcept;
 
 /// A file read whole is held in memory at once, so each reader says how large a file it can hold. Content that comes
 /// with the game and is read whole at load (descriptions, text tables, clip tables) stays far below this.

@@ -1,10 +1,11 @@
 #include "platform/Stacks.h"
 
+#include "platform/Files.h"
+
 #define BACKWARD_HAS_DW 1
 #include <backward.hpp>
 #include <elf.h>
 #include <link.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -78,21 +79,11 @@ int gather(dl_phdr_info* info, std::size_t /*size*/, void* data)
     return 0;
 }
 
-void writeText(int descriptor, std::string_view text) noexcept
-{
-    while (!text.empty()) {
-        const auto written = ::write(descriptor, text.data(), text.size());
-        if (written <= 0)
-            return;
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
-
 void writeNumber(int descriptor, std::uintmax_t number, int base) noexcept
 {
     std::array<char, 24> digits{};
     const auto end = std::to_chars(digits.begin(), digits.end(), number, base).ptr;
-    writeText(descriptor, {digits.begin(), end});
+    writeAll(descriptor, {digits.begin(), end});
 }
 
 /// One line of `writeFrame`.
@@ -177,24 +168,24 @@ std::vector<CodeModule> loadedModules()
 
 void writeFrame(int descriptor, std::size_t index, std::uintptr_t address, std::span<const CodeModule> modules) noexcept
 {
-    writeText(descriptor, "#");
+    writeAll(descriptor, "#");
     writeNumber(descriptor, index, 10);
     const auto module = std::ranges::find_if(
         modules, [&](const CodeModule& loaded) { return loaded.start <= address && address < loaded.end; });
     if (module == modules.end()) {
-        writeText(descriptor, " 0x");
+        writeAll(descriptor, " 0x");
         writeNumber(descriptor, address, 16);
-        writeText(descriptor, kNoModule);
+        writeAll(descriptor, kNoModule);
     } else {
-        writeText(descriptor, " ");
-        writeText(descriptor, module->path);
-        writeText(descriptor, "+0x");
+        writeAll(descriptor, " ");
+        writeAll(descriptor, module->path);
+        writeAll(descriptor, "+0x");
         writeNumber(descriptor, address - module->base, 16);
-        writeText(descriptor, kBuildId);
-        writeText(descriptor, module->buildId.empty() ? std::string_view("none") : std::string_view(module->buildId));
-        writeText(descriptor, ")");
+        writeAll(descriptor, kBuildId);
+        writeAll(descriptor, module->buildId.empty() ? std::string_view("none") : std::string_view(module->buildId));
+        writeAll(descriptor, ")");
     }
-    writeText(descriptor, "\n");
+    writeAll(descriptor, "\n");
 }
 
 std::string nameKeptStack(std::string_view lines)
