@@ -126,7 +126,8 @@ insist pause exited
 wait "$game"
 game=
 
-# A fatal signal prints the stack at once. Its report waits in the documents folder, and the next launch sends it to the
+# A fatal signal prints the stack at once, as offsets into the files of code. Its report waits in the documents folder,
+# in place of whatever stood there, a link to the save included; the next launch names the stack and sends it to the
 # server and to the analytics, once.
 launches() { grep -cs startApp "$documents/analytics.jsonl" || true; }
 relaunch() {
@@ -136,6 +137,7 @@ relaunch() {
     started() { (($(launches) > before)); }
     insist pause started
 }
+ln -s data.db "$documents/crash.txt"
 relaunch
 kill -SEGV "$game"
 status=0
@@ -143,10 +145,12 @@ wait "$game" || status=$?
 game=
 ((status == 128 + $(kill -l SEGV)))
 grep -q "^SIGSEGV: Segmentation fault" "$documents/stderr"
-grep -q "^Stack trace" "$documents/stderr"
+grep -q "^#0 .*+0x[0-9a-f]* (build id [0-9a-f]*)$" "$documents/stderr"
+[[ -f $documents/crash.txt && ! -L $documents/crash.txt ]]
+[[ $(head -c 15 "$documents/data.db") == "SQLite format 3" ]]
 start_server
 relaunch
-signal_reported() { grep -qs '"crash".*SIGSEGV' "$documents/analytics.jsonl" && asked "POST /json/mobile/LogError"; }
+signal_reported() { grep -qs '"crash".*SIGSEGV.*Stack trace.*SdlBackend' "$documents/analytics.jsonl" && asked "POST /json/mobile/LogError"; }
 insist pause signal_reported
 close
 relaunch

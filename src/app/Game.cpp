@@ -7,7 +7,7 @@ namespace vb {
 
 Game::Game(Platform& platform)
     : core(platform), data(platform.directories, platform.log, platform.analytics),
-      services(Settings::load(platform.directories.documents), platform.backend.http(), platform.backend.gameService(),
+      services(Settings::load(platform.documents), platform.backend.http(), platform.backend.gameService(),
                data.dataAccessor, platform.log),
       kit(core, data, services, [this](Group& parent, SceneId scene, const SceneParams& params) -> Scene& {
           return buildScene(kit, parent, scene, params);
@@ -26,7 +26,7 @@ void Game::start()
     Analytics& analytics = core.platform.analytics;
     analytics.start(services.settings.analyticsKey);
     analytics.logEvent("startApp", {{"joueurId", data.dataAccessor.getJoueurId()}});
-    if (const auto crash = takeKeptCrash(core.platform.directories.documents))
+    if (const auto crash = takeKeptCrash(core.platform.documents))
         reportCrash(*crash);
     services.audienceBeacon.appStarted();
     kit.transition.fadeTo(data.dataAccessor.getFirstScreen() == FirstScreen::Intro ? SceneId::Intro

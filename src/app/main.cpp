@@ -29,7 +29,7 @@ public:
         : m_directories{findAssets(), options.dataDirectory}, m_lock(m_directories.documents),
           m_backend("The VaskBimbles", options.device.contentSize, options.fullscreen),
           m_platform(m_backend, options.device, m_directories, std::random_device()()),
-          m_crashHandler(m_directories.documents, [this](const ErrorEvent& error) { reportCrash(error); }),
+          m_crashHandler(m_platform.documents, [this](const ErrorEvent& error) { reportCrash(error); }),
           m_game(m_platform)
     {
         if (options.developer)

@@ -1,5 +1,6 @@
 #include "internal_data/SaveFile.h"
 
+#include "platform/DocumentsFolder.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/data/Sql.h"
@@ -116,17 +117,6 @@ Verdict examine(const fs::path& file)
     }
 }
 
-fs::path setAside(const fs::path& file)
-{
-    for (int number = 1;; ++number) {
-        fs::path aside = fmt::format("{}.old{}", file.string(), number);
-        if (!fs::exists(aside)) {
-            fs::rename(file, aside);
-            return aside;
-        }
-    }
-}
-
 /// SQLite opens a read-only file without complaint, and the player would learn of it only on losing a game's progress.
 void checkWritable(SqlDatabase& database)
 {
@@ -175,7 +165,8 @@ std::unique_ptr<SqlDatabase> open(const fs::path& file, std::time_t now, Log& lo
     const Verdict verdict = examine(file);
     log.print(verdict.message);
     if (!verdict.usable)
-        log.print(fmt::format("Starting a new save; the old one is kept as {}", setAside(file).string()));
+        log.print(fmt::format("Starting a new save; the old one is kept as {}",
+                              DocumentsFolder(file.parent_path(), log).setAside(file.filename().string()).string()));
 
     auto database = std::make_unique<SqlDatabase>(file, kStartUpPatience);
     createWhatIsMissing(*database, now, log);

@@ -1,8 +1,7 @@
 #include "platform/Analytics.h"
 
+#include "platform/DocumentsFolder.h"
 #include "platform/data/Json.h"
-
-#include <fstream>
 
 namespace vb {
 
@@ -14,7 +13,7 @@ void Analytics::logEvent(const std::string& name, const Fields& fields) const
     for (const auto& [field, value] : fields)
         values.emplace(field, Json(value));
     const Json event(Json::Object{{"event", Json(name)}, {"fields", Json(std::move(values))}});
-    std::ofstream(m_file, std::ios::app) << event.dump() << '\n';
+    m_documents.append("analytics.jsonl", event.dump() + '\n');
 }
 
 } // namespace vb

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
 
 namespace vb {
+
+class DocumentsFolder;
 
 /// The analytics service: once started with a key, it appends each event to "analytics.jsonl" as one line of JSON.
 /// The key itself is never kept.
@@ -13,13 +14,13 @@ class Analytics {
 public:
     using Fields = std::map<std::string, std::string>;
 
-    explicit Analytics(const std::filesystem::path& documents) : m_file(documents / "analytics.jsonl") {}
+    explicit Analytics(const DocumentsFolder& documents) : m_documents(documents) {}
 
     void start(std::string_view apiKey) { m_started = !apiKey.empty(); }
     void logEvent(const std::string& name, const Fields& fields = {}) const;
 
 private:
-    std::filesystem::path m_file;
+    const DocumentsFolder& m_documents;
     bool m_started = false;
 };
 

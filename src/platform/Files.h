@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace vb {
 
@@ -20,8 +23,39 @@ struct Directories {
     std::filesystem::path documents;
 };
 
-/// The whole file, or nothing when it cannot be read.
-std::optional<std::string> readFile(const std::filesystem::path& path);
+/// An open file of the system, closed with this object.
+class Descriptor {
+public:
+    Descriptor() noexcept = default;
+    explicit Descriptor(int descriptor) noexcept : m_descriptor(descriptor) {}
+    Descriptor(Descriptor&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+    Descriptor& operator=(Descriptor other) noexcept
+    {
+        std::swap(m_descriptor, other.m_descriptor);
+        return *this;
+    }
+    ~Descriptor();
+
+    int get() const { return m_descriptor; }
+    explicit operator bool() const { return m_descriptor >= 0; }
+
+private:
+    int m_descriptor = -1;
+};
+
+/// Writes all of `text`, with the system's own calls alone, which a signal handler may make. False when it cannot.
+bool writeAll(int descriptor, std::string_view text) noexcept;
+
+/// A file read whole is held in memory at once, so each reader says how large a file it can hold. Content that comes
+/// with the game and is read whole at load (descriptions, text tables, clip tables) stays far below this.
+constexpr std::size_t kLargestContentFile = 16 << 20;
+
+/// The whole file, or nothing when it cannot be read, is not a plain file or holds more than `cap` bytes. Nothing is
+/// allocated for what the file claims to hold, and nothing waits on a file that never ends, as a FIFO would.
+std::optional<std::string> readFile(const std::filesystem::path& path, std::size_t cap);
+
+/// What is left to read from `descriptor`, under the same rules; errno tells why when it is nothing (EFBIG: too large).
+std::optional<std::string> readRest(int descriptor, std::size_t cap);
 
 /// Keeps a second copy of the game out of a folder, which it creates if need be: neither would see what the other
 /// saves. The system lets go of it however the process ends.
@@ -34,7 +68,7 @@ public:
     ~DirectoryLock();
 
 private:
-    int m_descriptor;
+    int m_descriptor = -1;
 };
 
 /// A fresh folder that goes, with all it holds, when this object does.

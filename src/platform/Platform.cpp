@@ -6,7 +6,7 @@ namespace vb {
 
 Platform::Platform(Backend& host, Device machine, Directories folders, std::uint64_t seed)
     : backend(host), clock(host.clock()), log(host.log()), device(std::move(machine)), directories(std::move(folders)),
-      random(seed), analytics(directories.documents), timers(clock), tweens(clock),
+      documents(directories.documents, log), random(seed), analytics(documents), timers(clock), tweens(clock),
       display(device.contentSize, directories.resources, log), touches(display), scenes(display, touches, tweens)
 {
 }

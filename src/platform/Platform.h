@@ -3,6 +3,7 @@
 #include "platform/Analytics.h"
 #include "platform/Backend.h"
 #include "platform/Device.h"
+#include "platform/DocumentsFolder.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
 #include "platform/Physics.h"
@@ -30,6 +31,7 @@ struct Platform {
     Log& log;
     const Device device;
     const Directories directories;
+    const DocumentsFolder documents; ///< The files kept beside the save, but for the save itself.
     Random random;
     Analytics analytics;
     Events events;

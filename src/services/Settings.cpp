@@ -1,5 +1,6 @@
 #include "services/Settings.h"
 
+#include "platform/DocumentsFolder.h"
 #include "platform/data/Json.h"
 
 #include <fmt/core.h>
@@ -8,6 +9,10 @@
 
 namespace vb {
 namespace {
+
+constexpr const char* kFileName = "settings.json";
+/// A few addresses and keys take far less; a larger file is no settings of the game's.
+constexpr std::size_t kLargestSettings = 64 << 10;
 
 struct Field {
     std::string_view name;
@@ -46,14 +51,21 @@ std::optional<std::string_view> assign(Settings& settings, std::string_view name
 
 } // namespace
 
-Settings Settings::load(const std::filesystem::path& documents)
+Settings Settings::load(const DocumentsFolder& documents)
 {
-    const auto file = documents / "settings.json";
+    const auto file = documents.path() / kFileName;
     Settings settings;
-    if (std::error_code unreachable; !std::filesystem::exists(file, unreachable))
+    const auto text = documents.read(kFileName, kLargestSettings);
+    if (!text)
         return settings;
 
-    const Json json = Json::load(file);
+    const Json json = [&] {
+        try {
+            return Json::parse(*text);
+        } catch (const JsonError& error) {
+            throw SetupError(fmt::format("{}: {}", file.string(), error.what()));
+        }
+    }();
     if (!json.isObject())
         throw SetupError(fmt::format("{}: must hold a JSON object", file.string()));
     for (const auto& [name, value] : json.object())

@@ -45,7 +45,7 @@ const std::string& I18N::setLang(std::string_view language)
 void I18N::merge(const std::string& language)
 {
     const std::string name = fmt::format("strings_{}.i18n", language);
-    const auto file = readFile(m_resources / name);
+    const auto file = readFile(m_resources / name, kLargestContentFile);
     if (!file)
         return;
     try {

@@ -3,13 +3,19 @@
 #include "platform/CrashHandler.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
 namespace vb {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
 using testing::HasSubstr;
+using testing::Not;
+using testing::Optional;
 
 std::optional<Options> parse(std::vector<const char*> arguments, std::ostream& out = std::cout)
 {
@@ -59,7 +65,8 @@ TEST(StartUp, ReportsTheLaunchAndACrashToTheServicesThatAreSet)
     EXPECT_THAT(requests[0].url, testing::EndsWith("useraction=app.start"));
     EXPECT_EQ(requests[1].url, "http://game.test/json/mobile/LogError");
     EXPECT_THAT(*requests[1].formBody, HasSubstr("msg=oops\r\nstack"));
-    EXPECT_THAT(*readFile(documents.path() / "analytics.jsonl"), testing::ContainsRegex("startApp.*crash.*oops"));
+    EXPECT_THAT(*readFile(documents.path() / "analytics.jsonl", kLargestContentFile),
+                testing::ContainsRegex("startApp.*crash.*oops"));
 }
 
 TEST(StartUp, SendsTheReportThatAFatalSignalKeptAtTheNextLaunchOnce)
@@ -67,7 +74,8 @@ TEST(StartUp, SendsTheReportThatAFatalSignalKeptAtTheNextLaunchOnce)
     const TemporaryDirectory documents;
     std::ofstream(documents.path() / "settings.json") << R"({"server": "http://game.test", "analytics_key": "k"})";
     const auto die = [&] {
-        const CrashHandler handler(documents.path(), [](const ErrorEvent&) {});
+        RecordingLog log;
+        const CrashHandler handler(DocumentsFolder(documents.path(), log), [](const ErrorEvent&) {});
         std::raise(SIGSEGV);
     };
     EXPECT_EXIT(die(), testing::KilledBySignal(SIGSEGV), "SIGSEGV");
@@ -85,9 +93,41 @@ TEST(StartUp, SendsTheReportThatAFatalSignalKeptAtTheNextLaunchOnce)
             EXPECT_THAT(sent[0], HasSubstr("TestBody"));
         }
     }
-    const auto analytics = readFile(documents.path() / "analytics.jsonl");
+    const auto analytics = readFile(documents.path() / "analytics.jsonl", kLargestContentFile);
     EXPECT_THAT(*analytics, testing::ContainsRegex("startApp.*crash.*SIGSEGV"));
     EXPECT_EQ(analytics->find("\"crash\""), analytics->rfind("\"crash\""));
+}
+
+// Anything may stand under the names of the reports: the launch neither waits on it nor sends what it leads to.
+TEST(StartUp, NeitherWaitsOnNorSendsWhatStandsInPlaceOfItsReports)
+{
+    namespace fs = std::filesystem;
+    const TemporaryDirectory elsewhere;
+    const auto stranger = elsewhere.path() / "stranger.txt";
+    std::ofstream(stranger) << "SIGSEGV: secret\nsecret";
+    const std::function<void(const fs::path&)> kinds[] = {
+        [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); },
+        [&](const fs::path& at) { fs::create_symlink(stranger, at); },
+    };
+    for (const char* name : {"crash.txt", "analytics.jsonl"})
+        for (const auto& make : kinds) {
+            const TemporaryDirectory documents;
+            std::ofstream(documents.path() / "settings.json")
+                << R"({"server": "http://game.test", "analytics_key": "k"})";
+            make(documents.path() / name);
+            HeadlessGame run(documents.path());
+            run.game.start();
+            EXPECT_TRUE(run.runUntil([&] { return run.isAt(SceneId::Intro); }, 30)) << name;
+
+            for (const HttpRequest& request : run.backend.recordedHttp.requests)
+                EXPECT_THAT(request.url + request.formBody.value_or(""), Not(HasSubstr("secret"))) << name;
+            EXPECT_THAT(readFile(documents.path() / "analytics.jsonl", kLargestContentFile),
+                        Optional(AllOf(HasSubstr("startApp"), Not(HasSubstr("secret")))))
+                << name;
+            EXPECT_THAT(run.backend.log().lines,
+                        AllOf(Contains(HasSubstr("set aside")), Each(Not(HasSubstr("secret")))));
+            EXPECT_EQ(readFile(stranger, 64), "SIGSEGV: secret\nsecret");
+        }
 }
 
 } // namespace

@@ -37,7 +37,7 @@ protected:
     {
         std::map<std::string, std::string> files;
         for (const std::string& path : filesBelow(assets()))
-            files[path] = *readFile(assets() / path);
+            files[path] = *readFile(assets() / path, bake::kLargestBakeFile);
         return files;
     }
 };
@@ -63,7 +63,7 @@ TEST_F(OvenTest, KeepsThePicturesThatAChangedCharacterDoesNotReach)
          sheet("ball_main", 2)
              .replace(sheet("ball_main", 2).find("</sheet>"), 0, R"(<frame id="spare"><circle r="5"/></frame>)"));
     EXPECT_THAT(bakeCleanly(), UnorderedElementsAre("char/ball.svg", "char/ball.clips", "graphics/scene.svg"));
-    EXPECT_EQ(readFile(assets() / "graphics/scene.png"), "kept");
+    EXPECT_EQ(readFile(assets() / "graphics/scene.png", bake::kLargestBakeFile), "kept");
 
     fs::remove(assets() / "graphics/scene.png");
     bakeCleanly();
@@ -180,7 +180,8 @@ TEST_F(OvenTest, MergesTextsAndChecksData)
     bakeCleanly();
     write("strings/b.json", R"({"no": {"en": "No", "fr": "Non", "es": "No"}})");
     bakeCleanly();
-    EXPECT_EQ(readFile(assets() / "strings_fr.i18n"), "{\n\"no\": \"Non\",\n\"yes\": \"Oui\"\n}\n");
+    EXPECT_EQ(readFile(assets() / "strings_fr.i18n", bake::kLargestBakeFile),
+              "{\n\"no\": \"Non\",\n\"yes\": \"Oui\"\n}\n");
 
     write("strings/b.json", "{\n" + yes + '}');
     expectMistake("strings/b.json:2: \"yes\" is already in strings/a.json:1");

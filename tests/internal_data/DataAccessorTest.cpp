@@ -218,7 +218,7 @@ TEST_F(DataAccessorTest, AbilityEventsNameThePlayerTheAbilityAndTheLastLevel)
     analytics.start("key");
     save.buyAbility(kYarn, 1);
     save.grantVaskBimble(CreatureId::Ooble);
-    EXPECT_EQ(readFile(documents() / "analytics.jsonl"),
+    EXPECT_EQ(readFile(documents() / "analytics.jsonl", kLargestContentFile),
               line("unlockAbility", "vb_3_atk_1") + line("unlockAbility", "vb_3_def_1") +
                   line("setVaskBimbleAtk", "vb_3_atk_1") + line("setVaskBimbleDef", "vb_3_def_1"));
 }

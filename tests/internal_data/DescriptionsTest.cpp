@@ -88,7 +88,7 @@ TEST_F(DescriptionsTest, AMistakeIsReportedWithItsFileLineAndAttribute)
     for (const auto& [file, attribute, value] : mistakes) {
         const TemporaryDirectory resources;
         std::filesystem::copy(test::contentDirectory() / "xml", resources.path() / "xml");
-        std::string xml = readFile(resources.path() / "xml" / file).value();
+        std::string xml = readFile(resources.path() / "xml" / file, kLargestContentFile).value();
         const auto start = xml.find('"', xml.find(' ' + attribute + "=\"")) + 1;
         ASSERT_NE(start, 0) << attribute;
         std::ofstream(resources.path() / "xml" / file) << xml.replace(start, xml.find('"', start) - start, value);

@@ -31,7 +31,7 @@ private:
 
 class SaveFileTest : public test::SaveTest {
 protected:
-    std::string bytes() const { return readFile(saveFile()).value(); }
+    std::string bytes() const { return readFile(saveFile(), kLargestContentFile).value(); }
 
     void overwrite(std::streamoff offset, const std::string& text) const
     {
@@ -92,7 +92,8 @@ TEST_F(SaveFileTest, EachUnusableFileIsKeptUnderANameOfItsOwn)
         EXPECT_EQ(launch().dataAccessor.getSynapses(), 0) << "case " << spoilt.size();
     }
     for (std::size_t i = 0; i < spoilt.size(); ++i)
-        EXPECT_TRUE(readFile(documents() / ("data.db.old" + std::to_string(i + 1))) == spoilt[i]) << "case " << i + 1;
+        EXPECT_TRUE(readFile(documents() / ("data.db.old" + std::to_string(i + 1)), kLargestContentFile) == spoilt[i])
+            << "case " << i + 1;
 }
 
 TEST_F(SaveFileTest, ALaterVersionIsAcceptedUnchanged)

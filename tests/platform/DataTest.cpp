@@ -85,7 +85,7 @@ TEST_F(DataFiles, AnalyticsWritesOnlyWithAKeyAndNeverTheKey)
     platform.analytics.logEvent("ignored");
     platform.analytics.start("secret");
     platform.analytics.logEvent("startApp", {{"joueurId", "7"}});
-    EXPECT_EQ(readFile(platform.directories.documents / "analytics.jsonl"),
+    EXPECT_EQ(readFile(platform.directories.documents / "analytics.jsonl", kLargestContentFile),
               "{\"event\":\"startApp\",\"fields\":{\"joueurId\":\"7\"}}\n");
 }
 

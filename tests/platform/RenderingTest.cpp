@@ -232,7 +232,7 @@ TEST_F(Rendering, APictureLargerThanAnyOfTheGameIsRefusedByName)
 {
     // A well-formed picture whose header claims 60000 x 60000 pixels, 14 GB once decoded.
     writeHalfPicture("huge.png", 8, 8);
-    std::string png = *readFile(platform.directories.resources / "huge.png");
+    std::string png = *readFile(platform.directories.resources / "huge.png", kLargestContentFile);
     constexpr std::size_t kHeader = 12;
     constexpr std::size_t kHeaderLength = 17;
     for (const std::size_t at : {16, 20})
@@ -263,7 +263,7 @@ TEST_F(Rendering, APictureWhosePixelsCannotBeDecodedIsMissingAndTheRestIsDrawn)
 TEST_F(Rendering, AJpegIsMeasuredAsItsDecoderReadsItsHeader)
 {
     writeHalfPicture("huge.jpg", 8, 8);
-    std::string jpeg = *readFile(platform.directories.resources / "huge.jpg");
+    std::string jpeg = *readFile(platform.directories.resources / "huge.jpg", kLargestContentFile);
     const auto bigEndian = [](std::size_t value) { return std::string{char(value >> 8), char(value & 255)}; };
     const auto lengthAt = [&](std::size_t at) { return std::uint8_t(jpeg[at]) << 8 | std::uint8_t(jpeg[at + 1]); };
     std::size_t frame = 2;

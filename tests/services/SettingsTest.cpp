@@ -14,7 +14,7 @@ protected:
     Settings load(const std::string& json)
     {
         std::ofstream(documents() / "settings.json") << json;
-        return Settings::load(documents());
+        return Settings::load(folder);
     }
 };
 
@@ -22,7 +22,7 @@ TEST_F(SettingsTest, ByDefaultNothingIsSentAnywhere)
 {
     RecordingHttp http;
     GameService desktop;
-    Services services(Settings::load(documents()), http, desktop, launch().dataAccessor, log);
+    Services services(Settings::load(folder), http, desktop, launch().dataAccessor, log);
     services.serveur.action("LogError", {{"msg", "oops"}});
     services.audienceBeacon.appStarted();
     EXPECT_TRUE(http.requests.empty());
@@ -53,6 +53,14 @@ TEST_F(SettingsTest, AMalformedFileIsRefusedInOneLine)
         EXPECT_THAT([&] { load(mistake.first); },
                     testing::ThrowsMessage<SetupError>(
                         AllOf(HasSubstr("settings.json"), HasSubstr(mistake.second), Not(HasSubstr("\n")))));
+}
+
+TEST_F(SettingsTest, AFileFarTooLargeIsRefusedWithoutTakingItsSize)
+{
+    std::ofstream(documents() / "settings.json") << "{}";
+    std::filesystem::resize_file(documents() / "settings.json", std::uintmax_t{64} << 30);
+    EXPECT_THAT([&] { Settings::load(folder); },
+                testing::ThrowsMessage<SetupError>(HasSubstr("settings.json: cannot be read: File too large")));
 }
 
 TEST_F(SettingsTest, WhereTheFileIsWrongIsToldWithoutQuotingIt)

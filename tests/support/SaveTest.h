@@ -2,6 +2,7 @@
 
 #include "internal_data/PlayerData.h"
 #include "platform/Analytics.h"
+#include "platform/DocumentsFolder.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "support/Directories.h"
@@ -30,7 +31,8 @@ private:
 
 protected:
     RecordingLog log;
-    Analytics analytics{documents()};
+    DocumentsFolder folder{documents(), log};
+    Analytics analytics{folder};
 
 private:
     std::optional<PlayerData> m_data;

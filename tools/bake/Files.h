@@ -8,6 +8,9 @@
 /// Reading folders and writing files in ways that keep a bake repeatable and never half done.
 namespace vb::bake {
 
+/// A source or a product of the bake, read whole: far more than the largest picture or tune.
+constexpr std::size_t kLargestBakeFile = 256 << 20;
+
 /// Every file below `folder`, relative to it and sorted. Hidden files and folders, such as an editor's
 /// or the baker's own, are left out.
 Words filesBelow(const std::filesystem::path& folder);

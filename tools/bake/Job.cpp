@@ -1,7 +1,7 @@
 #include "bake/Job.h"
 
+#include "bake/Files.h"
 #include "bake/draw/Stills.h"
-#include "platform/Files.h"
 
 #include <fmt/core.h>
 
@@ -42,7 +42,7 @@ std::optional<std::string> Sources::madeBefore(const std::string& path, size_t r
     const auto found = m_recipes.find(path);
     if (found == m_recipes.end() || found->second != recipe)
         return {};
-    return readFile(m_assets / path);
+    return readFile(m_assets / path, kLargestBakeFile);
 }
 
 std::string Sources::still(size_t key, const std::function<std::string()>& draw) const

@@ -13,7 +13,8 @@ constexpr const char* kFileName = ".ledger.json";
 Ledger Ledger::load(const std::filesystem::path& assets)
 {
     try {
-        return {nlohmann::json::parse(readFile(assets / kFileName).value_or("{}")).get<decltype(entries)>()};
+        return {nlohmann::json::parse(readFile(assets / kFileName, kLargestBakeFile).value_or("{}"))
+                    .get<decltype(entries)>()};
     } catch (const nlohmann::json::exception&) {
         return {};
     }

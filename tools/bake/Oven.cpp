@@ -96,7 +96,7 @@ private:
     {
         const auto [entry, isNew] = m_hashes.try_emplace(path);
         if (isNew)
-            entry->second = std::hash<std::optional<std::string>>()(readFile(m_order.content / path));
+            entry->second = std::hash<std::optional<std::string>>()(readFile(m_order.content / path, kLargestBakeFile));
         return entry->second;
     }
 

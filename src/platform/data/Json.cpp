@@ -106,7 +106,7 @@ Json Json::parse(std::string_view text)
 
 Json Json::load(const std::filesystem::path& path)
 {
-    const auto text = readFile(path);
+    const auto text = readFile(path, kLargestContentFile);
     if (!text)
         throw JsonError(fmt::format("{}: cannot be read", path.string()));
     try {

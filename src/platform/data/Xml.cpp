@@ -76,7 +76,7 @@ Number parseNumber(const XmlNode& node, std::string_view attribute, const char* 
 
 XmlNode XmlNode::load(const std::filesystem::path& path)
 {
-    const auto text = readFile(path);
+    const auto text = readFile(path, kLargestContentFile);
     if (!text)
         throw SetupError(fmt::format("{}: cannot be read", path.string()));
     return parse(*text, path.string());

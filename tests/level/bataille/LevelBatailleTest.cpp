@@ -50,7 +50,10 @@ protected:
         ASSERT_TRUE(runUntil([&] { return isAt(expected); }));
     }
 
-    std::string analytics() const { return readFile(platform.directories.documents / "analytics.jsonl").value_or(""); }
+    std::string analytics() const
+    {
+        return readFile(platform.directories.documents / "analytics.jsonl", kLargestContentFile).value_or("");
+    }
     bool isUnlocked(LevelId id) const { return save.getLevel(id) && save.getLevel(id)->unlocked; }
 
     /// Wins the last level of chapter 1 with every creature up; `meanwhile` comes just before the last robot falls.

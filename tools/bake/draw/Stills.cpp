@@ -22,7 +22,7 @@ std::string Stills::png(size_t key, const std::function<std::string()>& draw)
     }
     // Other threads that want the same still wait for this one.
     try {
-        std::optional<std::string> bytes = readFile(fileOf(key));
+        std::optional<std::string> bytes = readFile(fileOf(key), kLargestBakeFile);
         if (!bytes) {
             bytes = draw();
             writeFile(fileOf(key), *bytes);

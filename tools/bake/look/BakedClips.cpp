@@ -12,7 +12,7 @@ using Json = nlohmann::ordered_json;
 
 Json loadJson(const std::filesystem::path& path)
 {
-    const auto text = readFile(path);
+    const auto text = readFile(path, kLargestBakeFile);
     if (!text)
         throw std::runtime_error(fmt::format("{} has not been baked", path.string()));
     return Json::parse(*text);

@@ -1,0 +1,200 @@
+#include "platform/DocumentsFolder.h"
+#include "platform/Log.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace vb {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+void write(const fs::path& path, std::string_view text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+/// Costs nothing on disk, and would take all the memory there is to hold.
+void makeSparse(const fs::path& path)
+{
+    write(path, "");
+    fs::resize_file(path, std::uintmax_t{64} << 30);
+}
+
+TEST(Files, AFileIsReadWholeOnlyWhenItIsAPlainOneWithinItsCap)
+{
+    const TemporaryDirectory folder;
+    const auto at = [&](const char* name) { return folder.path() / name; };
+    write(at("small"), "1234");
+    makeSparse(at("sparse"));
+    ASSERT_EQ(mkfifo(at("fifo").c_str(), 0600), 0);
+    fs::create_directory(at("folder"));
+    fs::create_symlink("small", at("link")); // Content may be linked from elsewhere.
+
+    const std::tuple<const char*, std::size_t, std::optional<std::string>> cases[] = {
+        {"small", 4, "1234"},         {"small", 3, std::nullopt},  {"sparse", kLargestContentFile, std::nullopt},
+        {"fifo", 4, std::nullopt},    {"folder", 4, std::nullopt}, {"link", 4, "1234"},
+        {"missing", 4, std::nullopt},
+    };
+    for (const auto& [name, cap, expected] : cases)
+        EXPECT_EQ(readFile(at(name), cap), expected) << name << " within " << cap;
+}
+
+/// What may stand under one of the names of the documents folder.
+enum class Standing { Plain, Empty, Huge, LinkToTheSave, LinkOutside, DanglingLink, Fifo, Folder, Device, SecondName };
+
+class DocumentsFolderTest : public testing::Test {
+protected:
+    static constexpr std::string_view kName = "settings.json";
+    static constexpr std::size_t kCap = 64 << 10;
+
+    void SetUp() override
+    {
+        write(save, "the save");
+        write(stranger, "a stranger's file");
+    }
+
+    void make(Standing standing) const
+    {
+        switch (standing) {
+        case Standing::Plain:
+            return write(file, "mine");
+        case Standing::Empty:
+            return write(file, "");
+        case Standing::Huge:
+            return makeSparse(file);
+        case Standing::LinkToTheSave:
+            return fs::create_symlink("data.db", file);
+        case Standing::LinkOutside:
+            return fs::create_symlink(stranger, file);
+        case Standing::DanglingLink:
+            return fs::create_symlink("nowhere", file);
+        case Standing::Fifo:
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+            return;
+        case Standing::Folder:
+            fs::create_directory(file);
+            return;
+        case Standing::Device:
+            return fs::create_symlink("/dev/null", file);
+        case Standing::SecondName:
+            return fs::create_hard_link(save, file);
+        }
+    }
+
+    /// Each case begins afresh.
+    void clear() const
+    {
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            if (entry.path() != save)
+                fs::remove_all(entry.path());
+        log.lines.clear();
+    }
+
+    bool farEndsUnchanged() const
+    {
+        return readFile(save, kCap) == "the save" && readFile(stranger, kCap) == "a stranger's file";
+    }
+
+    const TemporaryDirectory folder;
+    const TemporaryDirectory elsewhere;
+    mutable RecordingLog log;
+    const DocumentsFolder documents{folder.path(), log};
+    const fs::path file = folder.path() / kName;
+    const fs::path save = folder.path() / "data.db";
+    const fs::path stranger = elsewhere.path() / "stranger.txt";
+};
+
+struct Case {
+    Standing standing;
+    std::optional<std::string> read; ///< What reading gives, when it is not refused.
+    bool refused = false;            ///< Reading throws: the file is the game's, but cannot be used.
+};
+
+const Case kCases[] = {
+    {Standing::Plain, "mine"},
+    {Standing::Empty, ""},
+    {Standing::Huge, std::nullopt, true},
+    {Standing::LinkToTheSave, std::nullopt},
+    {Standing::LinkOutside, std::nullopt},
+    {Standing::DanglingLink, std::nullopt},
+    {Standing::Fifo, std::nullopt},
+    {Standing::Folder, std::nullopt},
+    {Standing::Device, std::nullopt},
+    {Standing::SecondName, std::nullopt},
+};
+
+bool isSetAside(const Case& c)
+{
+    return !c.read && !c.refused;
+}
+
+TEST_F(DocumentsFolderTest, ReadsOnlyAPlainFileOfItsOwnAndSetsAsideAnythingElse)
+{
+    for (const Case& c : kCases) {
+        clear();
+        make(c.standing);
+        SCOPED_TRACE(testing::Message() << "case " << static_cast<int>(c.standing));
+        if (c.refused) {
+            EXPECT_THAT([&] { (void)documents.read(kName, kCap); },
+                        testing::ThrowsMessage<SetupError>(HasSubstr("settings.json: cannot be read")));
+        } else {
+            EXPECT_EQ(documents.read(kName, kCap), c.read);
+        }
+        EXPECT_EQ(fs::exists(fs::symlink_status(file)), !isSetAside(c));
+        EXPECT_EQ(fs::exists(fs::symlink_status(folder.path() / "settings.json.old1")), isSetAside(c));
+        EXPECT_EQ(log.timesSaid(file.string() + " is "), isSetAside(c) ? 1 : 0);
+        EXPECT_TRUE(farEndsUnchanged());
+    }
+}
+
+TEST_F(DocumentsFolderTest, AppendsOnlyToAPlainFileOfItsOwnAndElseMakesOne)
+{
+    for (const Case& c : kCases) {
+        clear();
+        make(c.standing);
+        SCOPED_TRACE(testing::Message() << "case " << static_cast<int>(c.standing));
+        const auto before = isSetAside(c) ? 0 : fs::file_size(file);
+        EXPECT_TRUE(documents.append(kName, "+"));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_EQ(fs::file_size(file), before + 1);
+        EXPECT_TRUE(farEndsUnchanged());
+    }
+}
+
+TEST_F(DocumentsFolderTest, AReplacementTakesThePlaceOfWhatStoodThereWithoutWritingThroughIt)
+{
+    for (const Case& c : kCases) {
+        clear();
+        make(c.standing);
+        SCOPED_TRACE(testing::Message() << "case " << static_cast<int>(c.standing));
+        const auto replacement = documents.replacement(kName);
+        const Descriptor written(replacement.create());
+        ASSERT_TRUE(written);
+        ASSERT_EQ(::write(written.get(), "new", 3), 3);
+        // Not even a folder is emptied to make room.
+        EXPECT_EQ(replacement.commit(), c.standing != Standing::Folder);
+        if (c.standing != Standing::Folder) {
+            EXPECT_EQ(readFile(file, kCap), "new");
+        }
+        EXPECT_TRUE(farEndsUnchanged());
+    }
+}
+
+TEST_F(DocumentsFolderTest, SettingAsideNeverReplaces)
+{
+    write(file, "third");
+    fs::create_symlink(stranger, folder.path() / "settings.json.old1");
+    fs::create_directory(folder.path() / "settings.json.old2");
+    EXPECT_EQ(documents.setAside(kName), folder.path() / "settings.json.old3");
+    EXPECT_EQ(readFile(folder.path() / "settings.json.old3", kCap), "third");
+    EXPECT_TRUE(farEndsUnchanged());
+    EXPECT_THROW(documents.setAside(kName), fs::filesystem_error);
+}
+
+} // namespace
+} // namespace vb
