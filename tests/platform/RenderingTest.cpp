@@ -250,7 +250,7 @@ TEST_F(Rendering, APictureLargerThanAnyOfTheGameIsRefusedByName)
 TEST_F(Rendering, APictureWhosePixelsCannotBeDecodedIsMissingAndTheRestIsDrawn)
 {
     writeHalfPicture("damaged.png", 80, 40);
-    const std::string whole = *readFile(platform.directories.resources / "damaged.png");
+    const std::string whole = *readFile(platform.directories.resources / "damaged.png", kLargestContentFile);
     writeFile("damaged.png", whole.substr(0, whole.size() / 2)); // The header is whole; the pixels are not.
     backend.log().failsOnMissingPicture = false;
     stage.addRectangle(Bounds::from({300, 300}, {10, 10}), kRed);
