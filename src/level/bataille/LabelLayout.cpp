@@ -76,29 +76,52 @@ void keepBodyMarksInSight(Attackable& fighter, const Bounds& sight)
                                intoSight(reach.yMin, reach.yMax, sight.yMin, sight.yMax)});
 }
 
-/// Up or down, the free place nearest to the one wished for: where it is wished, or one part against a part of the
-/// labels laid out before, or against an edge of the screen.
-float upOrDownInSight(const HeadLabels& labels, float wished, std::span<const HeadLabels> before, const Bounds& sight)
+/// A face that no one else's bar lies across.
+struct Face {
+    const Attackable* owner;
+    Bounds area;
+};
+
+struct Place {
+    float offset;
+    bool clear;
+};
+
+/// Up or down, within about a bar's height of its place in sight, the clear place nearest to the one wished for: where
+/// it is wished, or one part against a part of the labels laid out before, against a face or at the end of its reach.
+/// Farther, it would no longer say whose it is: where nothing is clear, it stays where it is wished, not clear.
+Place upOrDownByItsOwner(const Attackable& owner, const HeadLabels& labels, float wished,
+                         std::span<const HeadLabels> before, std::span<const Face> faces, const Bounds& sight)
 {
     const Bounds all = whole(labels);
-    const float highest = sight.yMin - all.yMin;
-    const float lowest = sight.yMax - all.yMax;
-    std::vector<float> places{std::clamp(wished, highest, lowest), highest, lowest};
+    const float home = intoSight(all.yMin, all.yMax, sight.yMin, sight.yMax);
+    const float reach = (labels.bar.isEmpty() ? labels.crown : labels.bar).size().height + 2 * kGap;
+    const float highest = std::max(home - reach, sight.yMin - all.yMin);
+    const float lowest = std::min(home + reach, sight.yMax - all.yMax);
+    wished = std::clamp(wished, std::min(highest, lowest), lowest);
+    std::vector<float> places{wished, highest, lowest};
+    const auto against = [&](const Bounds& mine, const Bounds& theirs) {
+        if (!mine.isEmpty() && !theirs.isEmpty())
+            places.insert(places.end(), {theirs.yMin - kGap - mine.yMax, theirs.yMax + kGap - mine.yMin});
+    };
     for (const HeadLabels& other : before)
         for (const Bounds* mine : {&labels.bar, &labels.crown})
             for (const Bounds* theirs : {&other.bar, &other.crown})
-                if (!mine->isEmpty() && !theirs->isEmpty())
-                    places.insert(places.end(), {theirs->yMin - kGap - mine->yMax, theirs->yMax + kGap - mine->yMin});
-    const auto isFree = [&](float place) {
+                against(*mine, *theirs);
+    for (const Face& face : faces)
+        against(labels.bar, face.area);
+    const auto isClear = [&](float place) {
         const HeadLabels there = moved(labels, {0, place});
         return place >= highest && place <= lowest &&
-               std::ranges::none_of(before, [&](const HeadLabels& other) { return clash(there, other); });
+               std::ranges::none_of(before, [&](const HeadLabels& other) { return clash(there, other); }) &&
+               std::ranges::none_of(
+                   faces, [&](const Face& face) { return face.owner != &owner && there.bar.overlaps(face.area); });
     };
-    float best = places.front();
+    Place best{wished, false};
     float bestDistance = std::numeric_limits<float>::max();
     for (const float place : places)
-        if (const float distance = std::abs(place - wished); distance < bestDistance && isFree(place))
-            best = place, bestDistance = distance;
+        if (const float distance = std::abs(place - wished); distance < bestDistance && isClear(place))
+            best = {place, true}, bestDistance = distance;
     return best;
 }
 
@@ -107,6 +130,12 @@ float upOrDownInSight(const HeadLabels& labels, float wished, std::span<const He
 void keepLabelsApart(std::span<Attackable* const> fighters, Size screen)
 {
     const Bounds inView{kGap, kGap, screen.width - kGap, screen.height - kGap};
+    std::vector<Face> faces;
+    for (Attackable* fighter : fighters)
+        if (fighter->sprite().isVisible && fighter->isAlive())
+            // Kept a gap from, but for its top, where the owner's bar ends and a neighbour's may stand level with it.
+            if (const Bounds face = fighter->faceBelowOwnBar(); !face.isEmpty())
+                faces.push_back({fighter, {face.xMin - kGap, face.yMin, face.xMax + kGap, face.yMax + kGap}});
     std::vector<HeadLabels> laidOut;
     for (Attackable* fighter : fighters) {
         if (!fighter->sprite().isVisible)
@@ -119,9 +148,13 @@ void keepLabelsApart(std::span<Attackable* const> fighters, Size screen)
             continue;
         Vector2D offset{acrossInSight(whole(labels), sight), 0};
         labels = moved(labels, offset);
-        offset.y = upOrDownInSight(labels, driftedBack(fighter->headLabelsOffset().y), laidOut, sight);
-        fighter->nudgeHeadLabels(offset);
-        laidOut.push_back(moved(labels, {0, offset.y}));
+        const Place place =
+            upOrDownByItsOwner(*fighter, labels, driftedBack(fighter->headLabelsOffset().y), laidOut, faces, sight);
+        offset.y = place.offset;
+        fighter->nudgeHeadLabels(offset, place.clear);
+        // Faint labels are in no one's way.
+        if (place.clear)
+            laidOut.push_back(moved(labels, {0, offset.y}));
     }
 }
 

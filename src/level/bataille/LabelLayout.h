@@ -8,10 +8,13 @@ namespace vb {
 
 class Attackable;
 
-/// In a crowd the life bars over the heads would pile on one another, and a tall robot near the top would have its bar
-/// or its dizzy marks cut by the edge of the screen. Each fighter's bar and the marks over its head move together, as
-/// little as it takes to clear the bars laid out before them and to stay on the screen, and drift back to their place
-/// once there is room, so that nothing jumps. Fighters early in the list keep their place first. Called once a frame.
+/// In a crowd the life bars over the heads would pile on one another or lie across a neighbour's face, where a child
+/// reads them as that neighbour's, and a tall robot near the top would have its bar or its dizzy marks cut by the edge
+/// of the screen. Each fighter's bar and the marks over its head move together, as little as it takes to clear the bars
+/// laid out before them and everyone else's face and to stay on the screen, and drift back to their place once there is
+/// room, so that nothing jumps. They move no more than about a bar's height, and where that is not enough they are
+/// drawn faint by their owner rather than far from it. Fighters early in the list keep their place first. Called once
+/// a frame.
 void keepLabelsApart(std::span<Attackable* const> fighters, Size screen);
 
 } // namespace vb

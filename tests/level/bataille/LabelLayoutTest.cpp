@@ -7,7 +7,7 @@ namespace vb::test {
 namespace {
 
 // The phone's are held to the same by the tour that the checks run, which fails on such a picture.
-TEST(TourLabelsTest, NoPictureOfPlayOnTheTabletShowsBarsThatOverlapOrABarOrMarkCutByTheScreen)
+TEST(TourLabelsTest, NoPictureOfPlayOnTheTabletShowsBarsThatOverlapOrCoverAFaceOrABarOrMarkCutByTheScreen)
 {
 #ifdef __SANITIZE_ADDRESS__
     // After this many games in one process, the leak checker's own tracer crashes at exit; the optimised build holds
@@ -19,8 +19,8 @@ TEST(TourLabelsTest, NoPictureOfPlayOnTheTabletShowsBarsThatOverlapOrABarOrMarkC
     for (const std::string_view leg : {"fight", "pursuit"})
         tour.run(leg);
     for (const auto& [picture, faults] : tour.labelFaults())
-        ADD_FAILURE() << picture << ": " << faults.overlaps << " overlaps and " << faults.cuts << " cuts, first "
-                      << faults.first;
+        ADD_FAILURE() << picture << ": " << faults.overlaps << " overlaps, " << faults.faces << " faces covered and "
+                      << faults.cuts << " cuts, first " << faults.first;
 }
 
 /// The levels whose waves bring the most robots at once, played to their end on the shorter screen.
@@ -29,7 +29,7 @@ protected:
     CrowdedLevelTest() : FightTest(Device::phone()) {}
 };
 
-TEST_P(CrowdedLevelTest, NoFrameShowsBarsThatOverlapOrABarOrMarkCutByTheScreen)
+TEST_P(CrowdedLevelTest, NoFrameShowsBarsThatOverlapOrCoverAFaceOrABarOrMarkCutByTheScreen)
 {
     for (const CreatureId creature : kCreatures) {
         fight.recruit(AbilityId::attack(creature, 2));
@@ -38,6 +38,7 @@ TEST_P(CrowdedLevelTest, NoFrameShowsBarsThatOverlapOrABarOrMarkCutByTheScreen)
     fight.open(GetParam());
     int framesSeen = 0;
     int framesWithOverlaps = 0;
+    int framesWithFaces = 0;
     int framesWithCuts = 0;
     std::string first;
     const Owner watch;
@@ -46,6 +47,7 @@ TEST_P(CrowdedLevelTest, NoFrameShowsBarsThatOverlapOrABarOrMarkCutByTheScreen)
         const LabelFaults faults = labelFaults(machines(), platform.display);
         ++framesSeen;
         framesWithOverlaps += faults.overlaps > 0 ? 1 : 0;
+        framesWithFaces += faults.faces > 0 ? 1 : 0;
         framesWithCuts += faults.cuts > 0 ? 1 : 0;
         if (first.empty())
             first = faults.first;
@@ -53,6 +55,7 @@ TEST_P(CrowdedLevelTest, NoFrameShowsBarsThatOverlapOrABarOrMarkCutByTheScreen)
     ASSERT_TRUE(fight.playUntil([&] { return fight.level().verdict() != Verdict::Undecided; }));
     ASSERT_GT(framesSeen, 30 * kFramesPerSecond) << "a level of crowds is not over so soon";
     EXPECT_EQ(framesWithOverlaps, 0) << first;
+    EXPECT_EQ(framesWithFaces, 0) << first;
     EXPECT_EQ(framesWithCuts, 0) << first;
 }
 
@@ -111,6 +114,35 @@ TEST_F(NeighboursTest, ABarMakesRoomAsLittleAsItTakesAndDriftsBackWithoutAJump)
     }
     EXPECT_EQ(nudgeOf(visitor), 0) << "back over its head";
     EXPECT_LT(largestStep, 1) << "it jumps";
+}
+
+TEST_F(NeighboursTest, ABarThatWouldLieAcrossAnotherFightersFaceMovesOffItOrStandsFaintByItsOwner)
+{
+    struct Case {
+        std::string_view name;
+        float barTopBelowChin; ///< Where its own place puts the front robot's bar, against the face behind.
+        bool movesOff;
+    };
+    for (const auto& [name, barTopBelowChin, movesOff] :
+         {Case{"over the chin", -8, true}, Case{"over the eyes", -45, false}}) {
+        SCOPED_TRACE(name);
+        VaskTracker& behind = ghost(kOwnPlace);
+        VaskTracker& front = ghost(kOwnPlace + Vector2D{0, 200});
+        frame();
+        const Bounds face = behind.faceArea();
+        const Bounds ownPlace = front.headLabels().bar;
+        front.setPosition(front.position() + Vector2D{(face.xMin + face.xMax - ownPlace.xMin - ownPlace.xMax) / 2,
+                                                      face.yMax + barTopBelowChin - ownPlace.yMin});
+        frames(3);
+        ASSERT_TRUE(front.headLabels().bar.overlaps(face)) << "its own place is across the face";
+        EXPECT_EQ(labelFaults(machines(), platform.display).faces, 0);
+        EXPECT_LT(std::abs(nudgeOf(front)), front.lifeBar()->height() * 1.5F) << "it stays by its owner";
+        EXPECT_EQ(nudgeOf(front) != 0, movesOff);
+        EXPECT_EQ(front.lifeBar()->shownOpacity() == 1, movesOff) << "faint where it would lie across the face";
+        behind.remove();
+        front.remove();
+        frame();
+    }
 }
 
 TEST_F(NeighboursTest, ABigRobotNearTheTopKeepsItsBarAndItsDizzyMarksOnTheScreen)
