@@ -1,6 +1,7 @@
 #include "autoplay/LabelCensus.h"
 
 #include "ecran/ModeScene.h"
+#include "level/bataille/LabelLayout.h"
 #include "level/bataille/LevelBataille.h"
 #include "level/poursuite/LevelPoursuite.h"
 #include "level/survie/LevelSurvie.h"
@@ -67,15 +68,10 @@ Bounds inset(const Bounds& face)
     return {face.xMin + kTouch, face.yMin + kTouch, face.xMax - kTouch, face.yMax - kTouch};
 }
 
-struct Face {
-    const Attackable* owner;
-    Bounds area;
-};
-
-void countFacesCovered(std::span<const Labels> all, std::span<const Face> faces, LabelFaults& faults)
+void countFacesCovered(std::span<const Labels> all, std::span<const SeenFace> faces, LabelFaults& faults)
 {
     for (const Labels& labels : all)
-        for (const Face& face : faces)
+        for (const SeenFace& face : faces)
             if (face.owner != labels.owner && labels.bar.overlaps(face.area))
                 note(faults, faults.faces,
                      fmt::format("{}'s bar at {} lies across {}'s face at {}", labels.who, where(labels.bar),
@@ -112,10 +108,10 @@ LabelFaults labelFaults(MachineManager& machines, const Display& display)
     const Bounds screen = display.contentBounds();
     LabelFaults faults;
     std::vector<Labels> all;
-    std::vector<Face> faces;
-    for (Personnage* fighter : machines.list<Personnage>())
-        if (fighter->isAlive() && fighter->sprite().isShown())
-            faces.push_back({fighter, inset(onScreen(*fighter, fighter->faceBelowOwnBar()))});
+    const std::vector<Personnage*> fighters = machines.list<Personnage>();
+    std::vector<SeenFace> faces = seenFaces(std::vector<Attackable*>(fighters.begin(), fighters.end()));
+    for (SeenFace& face : faces)
+        face.area = inset(onScreen(*face.owner, face.area));
     for (const Attackable* machine : machines.list<Attackable>()) {
         all.push_back(
             {machine, machine->name(), plainBounds(machine->lifeBar()), plainBounds(&machine->marks().crown())});

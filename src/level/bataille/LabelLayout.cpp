@@ -76,12 +76,6 @@ void keepBodyMarksInSight(Attackable& fighter, const Bounds& sight)
                                intoSight(reach.yMin, reach.yMax, sight.yMin, sight.yMax)});
 }
 
-/// A face that no one else's bar lies across.
-struct Face {
-    const Attackable* owner;
-    Bounds area;
-};
-
 struct Place {
     float offset;
     bool clear;
@@ -91,7 +85,7 @@ struct Place {
 /// it is wished, or one part against a part of the labels laid out before, against a face or at the end of its reach.
 /// Farther, it would no longer say whose it is: where nothing is clear, it stays where it is wished, not clear.
 Place upOrDownByItsOwner(const Attackable& owner, const HeadLabels& labels, float wished,
-                         std::span<const HeadLabels> before, std::span<const Face> faces, const Bounds& sight)
+                         std::span<const HeadLabels> before, std::span<const SeenFace> faces, const Bounds& sight)
 {
     const Bounds all = whole(labels);
     const float home = intoSight(all.yMin, all.yMax, sight.yMin, sight.yMax);
@@ -108,14 +102,14 @@ Place upOrDownByItsOwner(const Attackable& owner, const HeadLabels& labels, floa
         for (const Bounds* mine : {&labels.bar, &labels.crown})
             for (const Bounds* theirs : {&other.bar, &other.crown})
                 against(*mine, *theirs);
-    for (const Face& face : faces)
+    for (const SeenFace& face : faces)
         against(labels.bar, face.area);
     const auto isClear = [&](float place) {
         const HeadLabels there = moved(labels, {0, place});
         return place >= highest && place <= lowest &&
                std::ranges::none_of(before, [&](const HeadLabels& other) { return clash(there, other); }) &&
                std::ranges::none_of(
-                   faces, [&](const Face& face) { return face.owner != &owner && there.bar.overlaps(face.area); });
+                   faces, [&](const SeenFace& face) { return face.owner != &owner && there.bar.overlaps(face.area); });
     };
     Place best{wished, false};
     float bestDistance = std::numeric_limits<float>::max();
@@ -127,15 +121,32 @@ Place upOrDownByItsOwner(const Attackable& owner, const HeadLabels& labels, floa
 
 } // namespace
 
+std::vector<SeenFace> seenFaces(std::span<Attackable* const> fighters)
+{
+    std::vector<SeenFace> faces;
+    for (Attackable* fighter : fighters) {
+        if (!fighter->sprite().isVisible || !fighter->isAlive())
+            continue;
+        const Bounds face = fighter->faceBelowOwnBar();
+        const auto hidesIt = [&](const Attackable* other) {
+            const Bounds figure = other->drawnFigure();
+            return other->sprite().isVisible && other->position().y > fighter->position().y &&
+                   figure.xMin <= face.xMin && figure.yMin <= face.yMin && figure.xMax >= face.xMax &&
+                   figure.yMax >= face.yMax;
+        };
+        if (!face.isEmpty() && (fighter->faction() == Faction::Creatures || std::ranges::none_of(fighters, hidesIt)))
+            faces.push_back({fighter, face});
+    }
+    return faces;
+}
+
 void keepLabelsApart(std::span<Attackable* const> fighters, Size screen)
 {
     const Bounds inView{kGap, kGap, screen.width - kGap, screen.height - kGap};
-    std::vector<Face> faces;
-    for (Attackable* fighter : fighters)
-        if (fighter->sprite().isVisible && fighter->isAlive())
-            // Kept a gap from, but for its top, where the owner's bar ends and a neighbour's may stand level with it.
-            if (const Bounds face = fighter->faceBelowOwnBar(); !face.isEmpty())
-                faces.push_back({fighter, {face.xMin - kGap, face.yMin, face.xMax + kGap, face.yMax + kGap}});
+    std::vector<SeenFace> faces = seenFaces(fighters);
+    // Kept a gap from, but for its top, where the owner's bar ends and a neighbour's may stand level with it.
+    for (SeenFace& face : faces)
+        face.area = {face.area.xMin - kGap, face.area.yMin, face.area.xMax + kGap, face.area.yMax + kGap};
     std::vector<HeadLabels> laidOut;
     for (Attackable* fighter : fighters) {
         if (!fighter->sprite().isVisible)
@@ -151,9 +162,13 @@ void keepLabelsApart(std::span<Attackable* const> fighters, Size screen)
         const Place place =
             upOrDownByItsOwner(*fighter, labels, driftedBack(fighter->headLabelsOffset().y), laidOut, faces, sight);
         offset.y = place.offset;
-        fighter->nudgeHeadLabels(offset, place.clear);
+        // Over a robot that nothing shows of, its bar would read as the one's before it.
+        const bool hidden = fighter->isAlive() && fighter->faction() == Faction::Robots &&
+                            std::ranges::none_of(faces, [&](const SeenFace& face) { return face.owner == fighter; });
+        const bool clear = place.clear && !hidden;
+        fighter->nudgeHeadLabels(offset, clear);
         // Faint labels are in no one's way.
-        if (place.clear)
+        if (clear)
             laidOut.push_back(moved(labels, {0, offset.y}));
     }
 }

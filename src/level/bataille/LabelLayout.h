@@ -3,6 +3,7 @@
 #include "platform/Geometry.h"
 
 #include <span>
+#include <vector>
 
 namespace vb {
 
@@ -13,8 +14,18 @@ class Attackable;
 /// of the screen. Each fighter's bar and the marks over its head move together, as little as it takes to clear the bars
 /// laid out before them and everyone else's face and to stay on the screen, and drift back to their place once there is
 /// room, so that nothing jumps. They move no more than about a bar's height, and where that is not enough they are
-/// drawn faint by their owner rather than far from it. Fighters early in the list keep their place first. Called once
-/// a frame.
+/// drawn faint by their owner rather than far from it; so are those of a robot hidden whole behind another figure.
+/// Fighters early in the list keep their place first. Called once a frame.
 void keepLabelsApart(std::span<Attackable* const> fighters, Size screen);
+
+/// A face that no one else's life bar lies across, in the units of the layer that its owner stands in.
+struct SeenFace {
+    const Attackable* owner;
+    Bounds area;
+};
+
+/// Of the fighters standing, each one's face below its own bar; but not a robot's that a figure before it hides whole,
+/// for nothing shows of it. A creature's face always shows, over whoever stands before it.
+std::vector<SeenFace> seenFaces(std::span<Attackable* const> fighters);
 
 } // namespace vb
