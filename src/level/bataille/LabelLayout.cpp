@@ -128,11 +128,15 @@ std::vector<SeenFace> seenFaces(std::span<Attackable* const> fighters)
         if (!fighter->sprite().isVisible || !fighter->isAlive())
             continue;
         const Bounds face = fighter->faceBelowOwnBar();
+        // What could show of the face: where its own figure is.
+        const Bounds own = fighter->drawnFigure();
+        const Bounds shown{std::max(face.xMin, own.xMin), std::max(face.yMin, own.yMin), std::min(face.xMax, own.xMax),
+                           std::min(face.yMax, own.yMax)};
         const auto hidesIt = [&](const Attackable* other) {
             const Bounds figure = other->drawnFigure();
             return other->sprite().isVisible && other->position().y > fighter->position().y &&
-                   figure.xMin <= face.xMin && figure.yMin <= face.yMin && figure.xMax >= face.xMax &&
-                   figure.yMax >= face.yMax;
+                   figure.xMin <= shown.xMin && figure.yMin <= shown.yMin && figure.xMax >= shown.xMax &&
+                   figure.yMax >= shown.yMax;
         };
         if (!face.isEmpty() && (fighter->faction() == Faction::Creatures || std::ranges::none_of(fighters, hidesIt)))
             faces.push_back({fighter, face});
