@@ -46,10 +46,13 @@ bool DataAccessor::buyAbility(AbilityId ability, int cost)
     return atomically([&] { return !getAbility(ability) && addSynapses(-cost) && unlockAbility(ability); });
 }
 
-std::map<int, ChapterLevels> DataAccessor::getAllLevelsByChapter() const
+std::optional<std::map<int, ChapterLevels>> DataAccessor::getAllLevelsByChapter() const
 {
+    const auto levels = getAllLevels();
+    if (!levels)
+        return std::nullopt;
     std::map<int, ChapterLevels> chapters;
-    for (const LevelRecord& record : getAllLevels())
+    for (const LevelRecord& record : *levels)
         chapters[record.id.chapter].emplace(record.id, record);
     return chapters;
 }

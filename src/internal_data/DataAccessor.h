@@ -60,8 +60,8 @@ public:
     bool buyLevel(LevelId level, int cost);
     bool buyAbility(AbilityId ability, int cost);
 
-    /// A chapter in which no level has a row has no entry.
-    std::map<int, ChapterLevels> getAllLevelsByChapter() const;
+    /// A chapter in which no level has a row has no entry. Nothing while the save cannot be read.
+    std::optional<std::map<int, ChapterLevels>> getAllLevelsByChapter() const;
 
     /// Makes the creature the player's, with its first attack and defence owned and equipped, in one change.
     bool grantVaskBimble(CreatureId creature);

@@ -137,12 +137,13 @@ SaveOutcome InternalBd::attempt(const std::function<bool()>& steps)
 
 bool InternalBd::runStatement(const std::string& sql, std::initializer_list<SqlValue> parameters)
 {
-    return atomically([&] {
-        if (m_database->execute(sql, parameters) > 0)
-            return true;
-        reportOnce(kNoRow, fmt::format("The save has no row for the change \"{}\"", sql));
-        return false;
-    });
+    return atomically([&] { return m_database->execute(sql, parameters) > 0 || refuseWithoutRow(sql); });
+}
+
+bool InternalBd::refuseWithoutRow(const std::string& sql) const
+{
+    reportOnce(kNoRow, fmt::format("The save has no row for the change \"{}\"", sql));
+    return false;
 }
 
 template <class Result>
@@ -211,10 +212,10 @@ bool InternalBd::addSynapsesDelta(int amount)
     });
 }
 
-std::vector<LevelRecord> InternalBd::getAllLevels() const
+std::optional<std::vector<LevelRecord>> InternalBd::getAllLevels() const
 {
-    return reading<std::vector<LevelRecord>>({},
-                                             [&] { return allOf(m_database->query("SELECT * FROM Levels"), toLevel); });
+    return reading<std::optional<std::vector<LevelRecord>>>(
+        std::nullopt, [&] { return allOf(m_database->query("SELECT * FROM Levels"), toLevel); });
 }
 
 std::optional<LevelRecord> InternalBd::getLevel(LevelId level) const
@@ -278,10 +279,10 @@ bool InternalBd::createVaskBimble(CreatureId creature)
 
 bool InternalBd::addVaskBimbleXP(CreatureId creature, int gain)
 {
+    const std::string change = "UPDATE VaskBimbles SET xp = ? WHERE vb_id = ?";
     return atomically([&] {
         const auto record = getVaskBimble(creature);
-        return record &&
-               runStatement("UPDATE VaskBimbles SET xp = ? WHERE vb_id = ?", {plus(record->xp, gain), keyOf(creature)});
+        return record ? runStatement(change, {plus(record->xp, gain), keyOf(creature)}) : refuseWithoutRow(change);
     });
 }
 
@@ -319,10 +320,10 @@ bool InternalBd::unlockAbility(AbilityId ability)
 
 bool InternalBd::addAbilityXP(AbilityId ability, int gain)
 {
+    const std::string change = "UPDATE Habiletes SET xp = ? WHERE hab_id = ?";
     return atomically([&] {
         const auto record = getAbility(ability);
-        return record &&
-               runStatement("UPDATE Habiletes SET xp = ? WHERE hab_id = ?", {plus(record->xp, gain), ability.key()});
+        return record ? runStatement(change, {plus(record->xp, gain), ability.key()}) : refuseWithoutRow(change);
     });
 }
 

@@ -41,7 +41,8 @@ public:
     /// counts from there.
     bool addSynapsesDelta(int amount);
 
-    std::vector<LevelRecord> getAllLevels() const;
+    /// Nothing while the file cannot be read, which an empty table is not.
+    std::optional<std::vector<LevelRecord>> getAllLevels() const;
     std::optional<LevelRecord> getLevel(LevelId level) const;
     /// The last in text order, in which "1_9" comes after "1_14".
     std::optional<LevelId> getLastLevelId() const;
@@ -72,6 +73,8 @@ public:
 private:
     /// Whether the statement ran and changed a row.
     bool runStatement(const std::string& sql, std::initializer_list<SqlValue> parameters = {});
+    /// Refuses a change that finds no row where the save should have one, and prints it once.
+    bool refuseWithoutRow(const std::string& sql) const;
     /// What `read` gives, or `fallback` when the file fails outside a change; inside one, the change fails.
     template <class Result>
     Result reading(Result fallback, const std::function<Result()>& read) const;

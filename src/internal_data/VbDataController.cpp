@@ -21,10 +21,17 @@ VbDataController::VbDataController(Bimbles bimbles, DataAccessor& dataAccessor, 
 {
     log.print("INIT : VbDataController");
     const CreatureId starter = m_bimbles.starter();
-    const auto startGame = [&] {
-        return dataAccessor.grantVaskBimble(starter) && dataAccessor.unlockLevel(kFirstLevel);
+    const bool isNewGame = !isOwned(starter);
+    // The first level is open from the first launch on, also in a save that has lost its levels since.
+    const auto isFirstLevelOpen = [&] {
+        const auto first = dataAccessor.getLevel(kFirstLevel);
+        return first && first->unlocked;
     };
-    if (!isOwned(starter) && !dataAccessor.atomically(startGame))
+    const auto startGame = [&] {
+        return (!isNewGame || dataAccessor.grantVaskBimble(starter)) &&
+               (isFirstLevelOpen() || dataAccessor.unlockLevel(kFirstLevel));
+    };
+    if (!dataAccessor.atomically(startGame) && isNewGame)
         throw SetupError("a new game cannot be written to the save");
     populateVbData();
 }

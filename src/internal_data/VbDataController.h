@@ -10,7 +10,7 @@ class Log;
 /// Turns the points in the save into levels and statistics, and keeps the record that each creature enters play with.
 class VbDataController {
 public:
-    /// On a new save, grants the starter creature and opens the first level.
+    /// On a new save, grants the starter creature; on any save, opens the first level if it is not open.
     VbDataController(Bimbles bimbles, DataAccessor& dataAccessor, Log& log);
 
     const Bimbles& bimbles() const { return m_bimbles; }

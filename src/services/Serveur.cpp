@@ -81,7 +81,8 @@ void Serveur::onAnswer(const Call& call, const HttpResponse& response)
         if (!reply.isObject())
             throw JsonError("an object was expected");
     } catch (const JsonError& error) {
-        return doError(call, "cannot parse json", fmt::format(" err {} json {}", error.what(), response.body));
+        return doError(call, "cannot parse json",
+                       fmt::format(" err {} json {}", error.what(), beginningOf(response.body)));
     }
     onReply(call, reply, response.status);
 }

@@ -204,19 +204,28 @@ TEST_F(Map, APurchaseRefreshesItsPageOnlyWhenThePageIsBuilt)
     EXPECT_EQ(faces(1), "PF............");
 }
 
-TEST_F(Map, AFileThatAnotherProgramLocksShowsAsNewAndIsLeftAsItWas)
+TEST_F(Map, AFileThatAnotherProgramLocksShowsLockedUntilItIsFreeAndIsLeftAsItWas)
 {
     save.unlockLevel({1, 2});
+    save.unlockLevel({1, 3}); // As when the map was left during its padlock's animation: Barka is still to come.
     SqlDatabase other(saveFile());
     other.execute("BEGIN EXCLUSIVE");
     visit();
     EXPECT_EQ(faces(1), "..............");
     tapLevel({1, 1});
     EXPECT_EQ(backend.mixer().timesPlayed("lock_closed"), 1);
-    other.execute("ROLLBACK");
+    frames(3 * kFramesPerSecond);
+    EXPECT_EQ(faces(1), "..............");
+    EXPECT_FALSE(find<Popup>());
 
-    visit();
-    EXPECT_EQ(faces(1), "PPF...........");
+    other.execute("ROLLBACK");
+    EXPECT_TRUE(runUntil([&] { return faces(1) == "PPPF.........."; }, kFramesPerSecond));
+    EXPECT_TRUE(isOnPage(1));
+    EXPECT_TRUE(game.data.vbDataController.isOwned(CreatureId::Barka));
+    EXPECT_EQ(menus::closePopups(*this), 1);
+    frames(3 * kFramesPerSecond);
+    EXPECT_FALSE(find<Popup>());
+    EXPECT_EQ(faces(1), "PPPF..........");
     EXPECT_EQ(backend.log().timesSaid("SQLLite error"), 1);
 }
 

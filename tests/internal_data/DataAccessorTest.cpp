@@ -15,6 +15,15 @@ constexpr auto kYarn = AbilityId::attack(CreatureId::Crunch, 2);
 
 class DataAccessorTest : public test::SaveTest {
 protected:
+    /// With the settings of a program that trusts the file; the game's own would refuse some of these.
+    void plant(const std::string& statements) const
+    {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(saveFile().c_str(), &other), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(other, statements.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << statements;
+        sqlite3_close(other);
+    }
+
     DataAccessor& save = launch().dataAccessor;
 };
 
@@ -60,7 +69,7 @@ TEST_F(DataAccessorTest, LevelsGroupByChapterAndTheLastIsInTextOrder)
     save.unlockLevel({1, 14});
     EXPECT_EQ(save.getLastLevelId(), (LevelId{1, 9}));
     save.createLevel({3, 1});
-    EXPECT_THAT(save.getAllLevelsByChapter(),
+    EXPECT_THAT(save.getAllLevelsByChapter().value(),
                 ElementsAre(Pair(1, SizeIs(3)), Pair(3, ElementsAre(Key(LevelId{3, 1})))));
 }
 
@@ -112,6 +121,17 @@ TEST_F(DataAccessorTest, AChangeThatFindsNoRowIsRefusedAndSaidOnce)
     EXPECT_EQ(save.getSynapses(), 40) << "as last read";
 }
 
+TEST_F(DataAccessorTest, ExperienceForACreatureOrAbilityWithoutARowIsRefusedAndSaid)
+{
+    sql("DELETE FROM VaskBimbles");
+    sql("DELETE FROM Habiletes");
+    EXPECT_FALSE(save.addVaskBimbleXP(CreatureId::Crunch, 10));
+    EXPECT_EQ(log.timesSaid("The save has no row for the change \"UPDATE VaskBimbles"), 1);
+    EXPECT_TRUE(save.addSynapses(1)); // A change stored, so that the next failure is told again.
+    EXPECT_FALSE(save.addAbilityXP(AbilityId::attack(CreatureId::Crunch, 1), 10));
+    EXPECT_EQ(log.timesSaid("The save has no row for the change \"UPDATE Habiletes"), 1);
+}
+
 TEST_F(DataAccessorTest, ACommitHeldUpByAReaderDoesNotSwallowLaterChanges)
 {
     {
@@ -135,7 +155,7 @@ TEST_F(DataAccessorTest, AFileThatAnotherProgramLocksIsReadAsEmptyAndLeftAsItWas
         EXPECT_EQ(save.getSynapses(), 50) << "as last read";
         EXPECT_FALSE(save.getLevel({1, 2}));
         EXPECT_FALSE(save.getLastLevelId());
-        EXPECT_THAT(save.getAllLevelsByChapter(), testing::IsEmpty());
+        EXPECT_FALSE(save.getAllLevelsByChapter());
         EXPECT_THAT(save.getAllVaskBimbles(), testing::IsEmpty());
         EXPECT_FALSE(save.getAbility(AbilityId::attack(CreatureId::Crunch, 1)));
         EXPECT_THAT(save.getAbilitiesForVaskBimble(CreatureId::Crunch), testing::IsEmpty());
@@ -155,13 +175,6 @@ TEST_F(DataAccessorTest, AFileThatAnotherProgramLocksIsReadAsEmptyAndLeftAsItWas
 
 TEST_F(DataAccessorTest, WhatASaveHidesInItsSchemaReachesNothingBeyondItsRows)
 {
-    const auto plant = [&](const std::string& statement) {
-        // With the settings of a program that trusts the file; the game's own would refuse some of these.
-        sqlite3* other = nullptr;
-        ASSERT_EQ(sqlite3_open(saveFile().c_str(), &other), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(other, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << statement;
-        sqlite3_close(other);
-    };
     plant("CREATE VIRTUAL TABLE notes USING fts5(line)");
     const std::string payloads[] = {
         "INSERT INTO notes VALUES ('planted')",        // a module, which may reach beyond the file
@@ -175,6 +188,14 @@ TEST_F(DataAccessorTest, WhatASaveHidesInItsSchemaReachesNothingBeyondItsRows)
     EXPECT_THAT(sql("SELECT * FROM notes"), testing::IsEmpty());
     EXPECT_THAT(sql("SELECT * FROM notes_data WHERE id = 99"), testing::IsEmpty());
     EXPECT_FALSE(save.getAudio());
+}
+
+TEST_F(DataAccessorTest, AViewPlantedWhileTheGameRunsIsNotRead)
+{
+    plant("ALTER TABLE Levels RENAME TO kept; CREATE VIEW Levels AS SELECT '1_5' AS id, 1 AS unlocked, 3 AS best");
+    EXPECT_FALSE(save.getLevel({1, 5}));
+    EXPECT_FALSE(save.getAllLevelsByChapter());
+    EXPECT_TRUE(log.said("SQLLite error"));
 }
 
 TEST_F(DataAccessorTest, AGadgetIsGrantedOnceByItsOwnNode)

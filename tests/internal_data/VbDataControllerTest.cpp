@@ -126,5 +126,41 @@ TEST_F(VbDataControllerTest, NonsenseInTheSaveStillGivesAPlayableCreature)
     EXPECT_EQ(save.getLevel({1, 2}).value().best, 3);
 }
 
+/// What another program may have done to the levels of a save that has been played a while.
+struct LostLevels {
+    std::string name;
+    std::string statement;
+    int firstBest = 0;           ///< What the first level's best result reads as.
+    bool keepsTheOthers = false; ///< Whether the other levels' rows are still there.
+};
+
+class LostLevelsTest : public test::SaveTest, public testing::WithParamInterface<LostLevels> {};
+
+TEST_P(LostLevelsTest, TheFirstLevelIsOpenAndNothingElseIsLost)
+{
+    constexpr LevelId kSecond{1, 2};
+    DataAccessor& played = launch().dataAccessor;
+    played.grantVaskBimble(Barka);
+    played.addSynapses(40);
+    played.completeLevel(kFirstLevel, 3);
+    played.completeLevel(kSecond, 2);
+    quit();
+    sql(GetParam().statement);
+
+    DataAccessor& save = launch().dataAccessor;
+    EXPECT_EQ(save.getLevel(kFirstLevel), (LevelRecord{kFirstLevel, true, GetParam().firstBest}));
+    EXPECT_EQ(save.getLevel(kSecond).has_value(), GetParam().keepsTheOthers);
+    EXPECT_EQ(save.getAllVaskBimbles().size(), 2U);
+    EXPECT_EQ(save.getSynapses(), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, LostLevelsTest,
+    testing::Values(LostLevels{"Dropped", "DROP TABLE Levels"}, LostLevels{"Emptied", "DELETE FROM Levels"},
+                    LostLevels{"Renamed", "ALTER TABLE Levels RENAME TO Niveaux"},
+                    LostLevels{"WithoutTheFirst", "DELETE FROM Levels WHERE id = '1_1'", 0, true},
+                    LostLevels{"FirstLocked", "UPDATE Levels SET unlocked = 0 WHERE id = '1_1'", 3, true}),
+    [](const auto& lost) { return lost.param.name; });
+
 } // namespace
 } // namespace vb

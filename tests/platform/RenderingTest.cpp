@@ -221,6 +221,19 @@ TEST_F(Rendering, APictureLargerThanAnyOfTheGameIsRefusedByName)
     EXPECT_TRUE(backend.log().said("ERROR : huge.png is 60000 x 60000 pixels, larger than any picture of the game"));
 }
 
+TEST_F(Rendering, APictureWhosePixelsCannotBeDecodedIsMissingAndTheRestIsDrawn)
+{
+    writeHalfPicture("damaged.png", 80, 40);
+    const std::string whole = *readFile(platform.directories.resources / "damaged.png");
+    writeFile("damaged.png", whole.substr(0, whole.size() / 2)); // The header is whole; the pixels are not.
+    backend.log().failsOnMissingPicture = false;
+    stage.addRectangle(Bounds::from({300, 300}, {10, 10}), kRed);
+    stage.addImage("damaged.png").setPosition({100, 100});
+    EXPECT_EQ(inkOf(screenshot()), (Bounds{300, 300, 310, 310}));
+    EXPECT_THAT(backend.log().missingAssets, ElementsAre(testing::StartsWith("picture ")));
+    EXPECT_TRUE(backend.log().said("ERROR : cannot load "));
+}
+
 TEST_F(Rendering, AJpegIsMeasuredAsItsDecoderReadsItsHeader)
 {
     writeHalfPicture("huge.jpg", 8, 8);

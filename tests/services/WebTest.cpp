@@ -104,7 +104,7 @@ TEST_F(WebTest, ACallerThatHasGoneIsNotCalledBackButTheErrorHandlerIs)
     EXPECT_THAT(heard, ElementsAre("server fail"));
 }
 
-TEST_F(WebTest, AFailedReplyIsPrintedByItsStatusAndItsBeginning)
+TEST_F(WebTest, AFailedReplyIsToldByItsBeginningAlone)
 {
     const std::string padding(900, 'x');
     server.setReply(R"({"success": 0, "padding": ")" + padding + "\"}", 503);
@@ -115,6 +115,10 @@ TEST_F(WebTest, AFailedReplyIsPrintedByItsStatusAndItsBeginning)
     EXPECT_THAT(*printed, testing::StartsWith("server fail, status 503: {\"padding\":\"xxx"));
     EXPECT_THAT(*printed, EndsWith("xxx..."));
     EXPECT_LT(printed->size(), 200);
+
+    const std::string notJson = actWithReply("<html>" + padding);
+    EXPECT_THAT(notJson, AllOf(HasSubstr(" json <html>xxx"), EndsWith("xxx...")));
+    EXPECT_LT(notJson.size(), padding.size() / 2);
 }
 
 } // namespace

@@ -55,8 +55,11 @@ void addCampaign(CLI::App& app)
         CampaignOptions campaign;
     };
     const auto options = std::make_shared<Options>();
-    CLI::App& command = *app.add_subcommand("campaign", "Play all the levels from an empty save");
+    CLI::App& command =
+        *app.add_subcommand("campaign", "Play all the levels, from an empty save unless told otherwise");
     options->addTo(command);
+    command.add_option("--documents", options->campaign.documents, "Play from the save in this folder, and keep it")
+        ->check(CLI::ExistingDirectory);
     command.add_option("--seed", options->campaign.seed);
     command.add_flag("--completionist", options->campaign.completionist, "Go on to every gear and achievement");
     command.add_flag("--idle", options->campaign.idle, "First try each level without a touch in play");

@@ -47,7 +47,9 @@ ChapterPage::ChapterPage(Kit& kit, ChapterManager& manager, const ScalingInfo& s
     const Vector2D pathCentre = addPictureInPlace(*this, path).position();
     const FigureAnchors nodes = readPictureAnchors(textures, path);
 
-    for (const NodeState& state : generateData(kit.data, chapter)) {
+    const ChapterState read = generateData(kit.data, chapter);
+    m_showsTheSave = read.isRead;
+    for (const NodeState& state : read.nodes) {
         LevelButton& button = *m_buttons.emplace_back(&add<LevelButton>(kit, state));
         button.setPosition(pathCentre + nodes.point(anchor::levels.at(state.id.number - 1)));
         kit.core.touchInteraction.addButtonBehavior(button, [&manager, &button] { manager.onLevelClick(button); });
@@ -64,7 +66,7 @@ ChapterPage::ChapterPage(Kit& kit, ChapterManager& manager, const ScalingInfo& s
 
 void ChapterPage::updateData()
 {
-    for (const NodeState& state : generateData(m_kit.data, m_chapter))
+    for (const NodeState& state : generateData(m_kit.data, m_chapter).nodes)
         m_buttons.at(state.id.number - 1)->updateData(state);
 }
 

@@ -20,12 +20,16 @@ public:
     /// After a purchase, puts on sale the levels that it has opened the way to.
     void updateData();
 
+    /// False when the save could not be read as the page was built: its levels then show locked.
+    bool showsTheSave() const { return m_showsTheSave; }
+
 private:
     void addArrow(const std::string& picture, Vector2D at, EventDispatcher<>& event);
     void checkAllGears();
 
     Kit& m_kit;
     int m_chapter;
+    bool m_showsTheSave = false;
     std::vector<LevelButton*> m_buttons; ///< In level order.
 };
 

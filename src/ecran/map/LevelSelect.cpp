@@ -12,6 +12,8 @@ namespace {
 constexpr Vector2D kBookButtonFromBottom{100, -92};
 constexpr Color kTitleColor{114, 114, 114};
 constexpr double kSlideMs = 200;
+/// Another program that holds the save (a backup, a copy) is seldom long about it.
+constexpr double kMsBetweenReads = 500;
 
 /// The chapters lie side by side, each as wide as its backdrop.
 float pageWidthOf(Display& display)
@@ -52,6 +54,7 @@ void LevelSelect::exit()
     m_kit.core.scheduler.reset();
     m_kit.core.run.LevelSelectorChapter = m_chapter;
     m_slide.cancel();
+    m_awaitingTheSave.cancel();
     m_chapterManager.retire();
 }
 
@@ -90,7 +93,8 @@ float LevelSelect::pageOffset() const
 
 int LevelSelect::reachedChapters() const
 {
-    return std::max(1, static_cast<int>(m_kit.data.dataAccessor.getAllLevelsByChapter().size()));
+    const auto chapters = m_kit.data.dataAccessor.getAllLevelsByChapter();
+    return std::max(1, chapters ? static_cast<int>(chapters->size()) : 0);
 }
 
 void LevelSelect::turnPage(int by)
@@ -106,11 +110,8 @@ void LevelSelect::turnPage(int by)
 
 void LevelSelect::updateChapter()
 {
-    if (!m_pages.contains(m_chapter)) {
-        checkIfNextChapter();
-        m_pages[m_chapter] =
-            &m_strip.addGroup({pageOffset(), 0}).add<ChapterPage>(m_kit, m_chapterManager, m_scalingInfo, m_chapter);
-    }
+    if (!m_pages.contains(m_chapter))
+        buildPage(m_chapter, m_strip.addGroup({pageOffset(), 0}));
     m_chapTitle->isVisible = false;
     m_slide = m_kit.platform.tweens.to(m_strip,
                                        {.time = kSlideMs, .x = -pageOffset(), .onComplete = [this] { onSlideEnd(); }});
@@ -126,21 +127,44 @@ void LevelSelect::onSlideEnd()
 }
 
 // A row, though locked, is what puts a chapter's first level on sale and its page within reach.
-void LevelSelect::checkIfNextChapter()
+void LevelSelect::checkIfNextChapter(int chapter)
 {
-    if (m_chapter == GameMap::kChapterCount)
+    if (chapter == GameMap::kChapterCount)
         return;
     DataAccessor& save = m_kit.data.dataAccessor;
-    const MapNode& entry = m_kit.data.gameMap.chapter(m_chapter + 1).front();
+    const MapNode& entry = m_kit.data.gameMap.chapter(chapter + 1).front();
     if (entry.link_node_id && save.getLevel(*entry.link_node_id))
         save.createLevel(entry.id);
+}
+
+void LevelSelect::buildPage(int chapter, Group& slot)
+{
+    checkIfNextChapter(chapter);
+    m_pages[chapter] = &slot.add<ChapterPage>(m_kit, m_chapterManager, m_scalingInfo, chapter);
+    if (!m_pages[chapter]->showsTheSave() && !m_awaitingTheSave.isPending())
+        m_awaitingTheSave = m_kit.platform.timers.every(*this, kMsBetweenReads, [this] { awaitTheSave(); });
+}
+
+// A page built locked grants nothing, so the one built in its place grants only what the save says is still due.
+void LevelSelect::awaitTheSave()
+{
+    if (!m_kit.data.dataAccessor.getAllLevelsByChapter())
+        return;
+    m_awaitingTheSave.cancel();
+    for (auto& [chapter, page] : m_pages) {
+        if (page->showsTheSave())
+            continue;
+        Group& slot = *page->parent();
+        page->removeSelf();
+        buildPage(chapter, slot);
+    }
 }
 
 void LevelSelect::add_level(LevelId level)
 {
     if (const auto page = m_pages.find(level.chapter); page != m_pages.end())
         page->second->updateData();
-    checkIfNextChapter();
+    checkIfNextChapter(m_chapter);
 }
 
 } // namespace vb

@@ -30,7 +30,10 @@ private:
     void turnPage(int by);
     void updateChapter();
     void onSlideEnd();
-    void checkIfNextChapter();
+    void checkIfNextChapter(int chapter);
+    void buildPage(int chapter, Group& slot);
+    /// Builds again, once the save answers, the pages that were built while it could not be read.
+    void awaitTheSave();
 
     int m_chapter; ///< The page in view.
     ChapterManager m_chapterManager;
@@ -40,6 +43,7 @@ private:
     std::map<int, ChapterPage*> m_pages;
     CenteredTextbox* m_chapTitle = nullptr;
     Ticket m_slide;
+    Ticket m_awaitingTheSave;
 };
 
 } // namespace vb

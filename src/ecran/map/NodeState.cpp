@@ -22,13 +22,14 @@ NodeState stateOf(const MapNode& node, const ChapterLevels& rows)
 
 } // namespace
 
-std::vector<NodeState> generateData(const PlayerData& data, int chapter)
+ChapterState generateData(const PlayerData& data, int chapter)
 {
-    const ChapterLevels rows = data.dataAccessor.getAllLevelsByChapter()[chapter];
-    std::vector<NodeState> states;
+    auto chapters = data.dataAccessor.getAllLevelsByChapter();
+    const ChapterLevels rows = chapters ? (*chapters)[chapter] : ChapterLevels{};
+    ChapterState state{.isRead = chapters.has_value()};
     for (const MapNode& node : data.gameMap.chapter(chapter))
-        states.push_back(stateOf(node, rows));
-    return states;
+        state.nodes.push_back(stateOf(node, rows));
+    return state;
 }
 
 } // namespace vb

@@ -13,7 +13,12 @@ struct NodeState : MapNode {
     bool isUnlockable = false; ///< For sale.
 };
 
-/// The nodes of a chapter, in level order.
-std::vector<NodeState> generateData(const PlayerData& data, int chapter);
+/// The nodes of a chapter, in level order, as the save tells of them.
+struct ChapterState {
+    std::vector<NodeState> nodes;
+    bool isRead = false; ///< When not, the save could not be read, and every node shows locked.
+};
+
+ChapterState generateData(const PlayerData& data, int chapter);
 
 } // namespace vb

@@ -46,6 +46,14 @@ bool SqlError::meansBusy() const
     return m_code == SQLITE_BUSY || m_code == SQLITE_LOCKED;
 }
 
+const SqlRow::Cell& SqlRow::cell(const std::string& column) const
+{
+    const auto found = m_cells.find(column);
+    if (found == m_cells.end())
+        throw SqlError(SQLITE_ERROR, "no such column: " + column);
+    return found->second;
+}
+
 SqlDatabase::SqlDatabase(const std::filesystem::path& file, std::chrono::milliseconds patience)
     : m_database(translatingErrors([&] { return openDefensively(file, patience); }))
 {

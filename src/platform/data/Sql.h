@@ -36,12 +36,13 @@ private:
 using SqlValue = std::variant<std::int64_t, double, std::string>;
 
 /// One row of an answer, by column name. A value reads as whichever kind is asked for. As a number, a cell that holds
-/// no finite one (NULL, text, an infinity) reads as 0; as text, NULL reads as "".
+/// no finite one (NULL, text, an infinity) reads as 0; as text, NULL reads as "". A column that the row does not hold,
+/// as when another program has renamed it, is a failure of the file like any other: it throws SqlError.
 class SqlRow {
 public:
-    std::int64_t integer(const std::string& column) const { return m_cells.at(column).integer; }
-    double number(const std::string& column) const { return m_cells.at(column).number; }
-    const std::string& text(const std::string& column) const { return m_cells.at(column).text; }
+    std::int64_t integer(const std::string& column) const { return cell(column).integer; }
+    double number(const std::string& column) const { return cell(column).number; }
+    const std::string& text(const std::string& column) const { return cell(column).text; }
 
 private:
     friend class SqlDatabase;
@@ -51,6 +52,8 @@ private:
         double number;
         std::string text;
     };
+
+    const Cell& cell(const std::string& column) const;
 
     std::map<std::string, Cell> m_cells;
 };

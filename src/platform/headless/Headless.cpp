@@ -55,7 +55,7 @@ void Headless::pressBackKey()
 Screenshot Headless::screenshot()
 {
     if (!m_camera)
-        m_camera = std::make_unique<Camera>();
+        m_camera = std::make_unique<Camera>(backend.log());
     return m_camera->shoot(platform.display);
 }
 

@@ -19,11 +19,11 @@ void Screenshot::savePng(const std::filesystem::path& file) const
         throw SetupError(fmt::format("{}: {}", file.string(), SDL_GetError()));
 }
 
-Camera::Camera()
+Camera::Camera(Log& log)
 {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    m_renderer = std::make_unique<Renderer>("camera", Size{1, 1}, SDL_WINDOW_HIDDEN);
+    m_renderer = std::make_unique<Renderer>("camera", Size{1, 1}, SDL_WINDOW_HIDDEN, log);
 }
 
 Camera::~Camera() = default;

@@ -5,6 +5,7 @@
 namespace vb {
 
 class Display;
+class Log;
 class Renderer;
 
 /// A picture of the screen, to look at or to check.
@@ -29,7 +30,7 @@ private:
 /// Takes screenshots with the real renderer, but without a display.
 class Camera {
 public:
-    Camera();
+    explicit Camera(Log& log);
     ~Camera();
 
     Screenshot shoot(Display& display);

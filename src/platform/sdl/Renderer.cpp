@@ -1,6 +1,7 @@
 #include "platform/sdl/Renderer.h"
 
 #include "platform/Files.h"
+#include "platform/Log.h"
 
 #include <SDL_image.h>
 #include <fmt/core.h>
@@ -63,6 +64,13 @@ bool premultiply(SDL_Surface& surface)
     return isOpaque;
 }
 
+/// Pixels as many as the texture holds, row after row.
+void setPixels(const auto& uploaded, const std::vector<SDL_Color>& pixels)
+{
+    SDL_UpdateTexture(uploaded.pixels.get(), nullptr, pixels.data(),
+                      static_cast<int>(uploaded.size.width) * kBytesPerPixel);
+}
+
 [[noreturn]] void fail(std::string_view what)
 {
     throw SetupError(fmt::format("{}: {}", what, SDL_GetError()));
@@ -70,7 +78,7 @@ bool premultiply(SDL_Surface& surface)
 
 } // namespace
 
-Renderer::Renderer(const std::string& title, Size size, Uint32 windowFlags)
+Renderer::Renderer(const std::string& title, Size size, Uint32 windowFlags, Log& log) : m_log(log)
 {
     if (!m_video.isRunning())
         fail("cannot open the display");
@@ -153,9 +161,9 @@ Renderer::Decoded Renderer::decode(const std::filesystem::path& file)
     if (surface && surface->format->format != kPixelFormat)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0));
     if (!surface)
-        fail(file.string());
+        return {.file = file, .failure = SDL_GetError()};
     const bool isOpaque = premultiply(*surface);
-    return {std::move(surface), isOpaque};
+    return {.file = file, .pixels = std::move(surface), .isOpaque = isOpaque};
 }
 
 const Renderer::Uploaded& Renderer::upload(const Texture& texture)
@@ -181,6 +189,15 @@ Renderer::Uploaded& Renderer::allocate(const Texture& texture)
 
 void Renderer::fill(Uploaded& uploaded, const Decoded& picture)
 {
+    // A damaged file of the game's own, whose header promised a picture that its pixels do not hold.
+    if (!picture.pixels) {
+        m_log.print(fmt::format("ERROR : cannot load {}: {}", picture.file.string(), picture.failure));
+        m_log.missing(AssetKind::Picture, picture.file.string());
+        setPixels(uploaded,
+                  std::vector<SDL_Color>(static_cast<std::size_t>(uploaded.size.width * uploaded.size.height)));
+        uploaded.isOpaque = false;
+        return;
+    }
     const SDL_Surface& surface = *picture.pixels;
     if (Size{static_cast<float>(surface.w), static_cast<float>(surface.h)} != uploaded.size)
         throw SetupError("a picture changed while it was in use");
@@ -192,8 +209,7 @@ void Renderer::fill(Uploaded& uploaded, const Coverage& coverage)
 {
     std::vector<SDL_Color> pixels(coverage.size());
     std::ranges::transform(coverage, pixels.begin(), [](Uint8 ink) { return SDL_Color{ink, ink, ink, ink}; });
-    SDL_UpdateTexture(uploaded.pixels.get(), nullptr, pixels.data(),
-                      static_cast<int>(uploaded.size.width) * kBytesPerPixel);
+    setPixels(uploaded, pixels);
 }
 
 void Renderer::fill(Uploaded& uploaded, const MaskedLayer& layer)

@@ -7,11 +7,14 @@
 
 namespace vb {
 
+class Log;
+
 /// Draws lists of quads into a window through GL, a run of one texture at a time, with premultiplied alpha.
 class Renderer {
 public:
-    /// Opens the window; `windowFlags` are SDL's.
-    Renderer(const std::string& title, Size size, Uint32 windowFlags);
+    /// Opens the window; `windowFlags` are SDL's. A picture file that cannot be decoded is told to `log` as missing,
+    /// and draws nothing.
+    Renderer(const std::string& title, Size size, Uint32 windowFlags, Log& log);
 
     SDL_Window& window() const { return *m_window; }
     Size outputSize() const;
@@ -40,7 +43,9 @@ private:
     };
 
     struct Decoded {
-        SurfacePointer pixels;
+        std::filesystem::path file;
+        SurfacePointer pixels; ///< None when the file could not be decoded, and then
+        std::string failure;   ///< why.
         bool isOpaque = false;
     };
 
@@ -48,8 +53,8 @@ private:
 
     const Uploaded& upload(const Texture& texture);
     Uploaded& allocate(const Texture& texture);
-    static void fill(Uploaded& uploaded, const Decoded& picture);
-    static void fill(Uploaded& uploaded, const std::filesystem::path& file) { fill(uploaded, decode(file)); }
+    void fill(Uploaded& uploaded, const Decoded& picture);
+    void fill(Uploaded& uploaded, const std::filesystem::path& file) { fill(uploaded, decode(file)); }
     static void fill(Uploaded& uploaded, const Coverage& coverage);
     void fill(Uploaded& uploaded, const MaskedLayer& layer);
     TexturePointer createTexture(Size size, SDL_TextureAccess access);
@@ -60,6 +65,7 @@ private:
     void append(const Quad& quad);
     void flush(SDL_Texture* texture, SDL_BlendMode blend);
 
+    Log& m_log;
     SdlSubsystem m_video{SDL_INIT_VIDEO};
     SdlPointer<SDL_Window, SDL_DestroyWindow> m_window;
     SdlPointer<SDL_Renderer, SDL_DestroyRenderer> m_renderer;

@@ -60,7 +60,7 @@ SdlBackend::SdlBackend(const std::string& title, Size size, bool fullscreen) : m
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    m_renderer = std::make_unique<Renderer>(title, size, flags);
+    m_renderer = std::make_unique<Renderer>(title, size, flags, m_log);
 
     // With no display to be found, SDL settles for a window that nobody can see.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER))

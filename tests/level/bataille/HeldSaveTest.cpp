@@ -1,3 +1,4 @@
+#include "autoplay/Menus.h"
 #include "support/FightTest.h"
 
 namespace vb::test {
@@ -34,11 +35,18 @@ TEST_P(HeldSaveTest, ATeamThatCannotBeReadSendsThePlayerBackToTheMap)
     EXPECT_TRUE(runUntil([&] { return isAt(SceneId::LevelSelect); }, 10 * kFramesPerSecond));
     EXPECT_EQ(timesLeft(), 1);
     other.execute("ROLLBACK");
+    EXPECT_TRUE(runUntil([&] { return menus::levelButton(*this, kFirstLevel).state().isUnlocked; }, kFramesPerSecond))
+        << "the map shows the save once it is free";
 
-    sql("DELETE FROM VaskBimbles");
-    fight.open(GetParam());
-    EXPECT_TRUE(runUntil([&] { return isAt(SceneId::LevelSelect); }, 3 * kFramesPerSecond));
-    EXPECT_EQ(timesLeft(), 2);
+    // Another program renames what the team is read by, or takes the team away.
+    long times = 1;
+    for (const std::string change :
+         {"ALTER TABLE VaskBimbles RENAME COLUMN xp TO experience", "DELETE FROM VaskBimbles"}) {
+        sql(change);
+        fight.open(GetParam());
+        EXPECT_TRUE(runUntil([&] { return isAt(SceneId::LevelSelect); }, 3 * kFramesPerSecond)) << change;
+        EXPECT_EQ(timesLeft(), ++times) << change;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, HeldSaveTest, testing::Values(LevelId{1, 2}, LevelId{1, 7}),

@@ -9,11 +9,6 @@ namespace {
 // The phone's are held to the same by the tour that the checks run, which fails on such a picture.
 TEST(TourLabelsTest, NoPictureOfPlayOnTheTabletShowsBarsThatOverlapOrCoverAFaceOrABarOrMarkCutByTheScreen)
 {
-#ifdef __SANITIZE_ADDRESS__
-    // After this many games in one process, the leak checker's own tracer crashes at exit; the optimised build holds
-    // the pictures to it, and the sanitizers see the same games in the other tests.
-    GTEST_SKIP() << "the leak checker cannot follow this many games in one process";
-#endif
     const TemporaryDirectory pictures;
     Tour tour(pictures.path(), Device::tablet());
     for (const std::string_view leg : {"fight", "pursuit"})

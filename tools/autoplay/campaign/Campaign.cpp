@@ -36,7 +36,8 @@ std::vector<AbilityId> forEveryone(AbilityKind kind, int number)
 } // namespace
 
 Campaign::Campaign(CampaignOptions options)
-    : m_options(std::move(options)), m_game(m_documents.path(), m_options.device, m_options.seed),
+    : m_options(std::move(options)), m_game(m_options.documents.empty() ? m_newDocuments.path() : m_options.documents,
+                                            m_options.device, m_options.seed),
       m_data(m_game.game.data), m_traveller(m_game)
 {
 }

@@ -8,11 +8,12 @@ namespace vb {
 struct CampaignOptions {
     Device device;
     std::uint64_t seed = 1;
-    bool completionist = false; ///< Goes on until it has every achievement, and three gears everywhere.
-    bool idle = false;          ///< First tries each level without a touch in play.
+    bool completionist = false;      ///< Goes on until it has every achievement, and three gears everywhere.
+    bool idle = false;               ///< First tries each level without a touch in play.
+    std::filesystem::path documents; ///< Where the save is, and stays; a new empty folder when not given.
 };
 
-/// Plays the real game from an empty save to its end, by touches alone, and prints how each level went.
+/// Plays the real game from a save, empty unless given, to its end, by touches alone, and prints how each level went.
 class Campaign {
 public:
     explicit Campaign(CampaignOptions options);
@@ -35,7 +36,7 @@ private:
     bool report();
 
     CampaignOptions m_options;
-    TemporaryDirectory m_documents;
+    TemporaryDirectory m_newDocuments;
     HeadlessGame m_game;
     const PlayerData& m_data; ///< Only ever looked at.
     Traveller m_traveller;
