@@ -17,6 +17,7 @@ struct Labels {
     std::string_view who;
     Bounds bar;
     Bounds crown;
+    Bounds drawnBar; ///< Faint or not.
 };
 
 std::string_view nameOf(const DisplayObject& drawn)
@@ -41,6 +42,11 @@ constexpr float kFaint = 0.5F;
 Bounds plainBounds(const DisplayObject* object)
 {
     return object && object->shownOpacity() > kFaint ? shownBounds(object) : Bounds{};
+}
+
+Bounds drawnBounds(const DisplayObject* object)
+{
+    return object && object->shownOpacity() > 0 ? shownBounds(object) : Bounds{};
 }
 
 Bounds onScreen(const Attackable& machine, const Bounds& inLayer)
@@ -72,10 +78,21 @@ void countFacesCovered(std::span<const Labels> all, std::span<const SeenFace> fa
 {
     for (const Labels& labels : all)
         for (const SeenFace& face : faces)
-            if (face.owner != labels.owner && labels.bar.overlaps(face.area))
+            if (keepsOff(*labels.owner, *face.owner) && labels.bar.overlaps(face.area))
                 note(faults, faults.faces,
                      fmt::format("{}'s bar at {} lies across {}'s face at {}", labels.who, where(labels.bar),
                                  face.owner->name(), where(face.area)));
+}
+
+/// Even faint, another's bar over a creature's head reads as the creature's.
+void countOverHeads(std::span<const Labels> all, std::span<const SeenFace> heads, LabelFaults& faults)
+{
+    for (const Labels& labels : all)
+        for (const SeenFace& head : heads)
+            if (labels.owner != head.owner && labels.drawnBar.overlaps(head.area))
+                note(faults, faults.heads,
+                     fmt::format("{}'s bar at {} stands over {}'s head at {}", labels.who, where(labels.drawnBar),
+                                 head.owner->name(), where(head.area)));
 }
 
 void countOverlaps(std::span<const Labels> all, LabelFaults& faults)
@@ -112,9 +129,13 @@ LabelFaults labelFaults(MachineManager& machines, const Display& display)
     std::vector<SeenFace> faces = seenFaces(std::vector<Attackable*>(fighters.begin(), fighters.end()));
     for (SeenFace& face : faces)
         face.area = inset(onScreen(*face.owner, face.area));
+    std::vector<SeenFace> heads;
+    for (Personnage* fighter : fighters)
+        if (const Bounds head = headBand(*fighter); !head.isEmpty())
+            heads.push_back({fighter, inset(onScreen(*fighter, head))});
     for (const Attackable* machine : machines.list<Attackable>()) {
-        all.push_back(
-            {machine, machine->name(), plainBounds(machine->lifeBar()), plainBounds(&machine->marks().crown())});
+        all.push_back({machine, machine->name(), plainBounds(machine->lifeBar()),
+                       plainBounds(&machine->marks().crown()), drawnBounds(machine->lifeBar())});
         // A figure that walks in or out at a side takes its bar and its marks along.
         if (const Bounds figure = onScreen(*machine, machine->drawnFigure());
             figure.xMin < screen.xMin || figure.xMax > screen.xMax)
@@ -129,6 +150,7 @@ LabelFaults labelFaults(MachineManager& machines, const Display& display)
     }
     countOverlaps(all, faults);
     countFacesCovered(all, faces, faults);
+    countOverHeads(all, heads, faults);
     return faults;
 }
 

@@ -85,7 +85,8 @@ struct Place {
 /// it is wished, or one part against a part of the labels laid out before, against a face or at the end of its reach.
 /// Farther, it would no longer say whose it is: where nothing is clear, it stays where it is wished, not clear.
 Place upOrDownByItsOwner(const Attackable& owner, const HeadLabels& labels, float wished,
-                         std::span<const HeadLabels> before, std::span<const SeenFace> faces, const Bounds& sight)
+                         std::span<const HeadLabels> before, std::span<const SeenFace> faces,
+                         std::span<const Bounds> heads, const Bounds& sight)
 {
     const Bounds all = whole(labels);
     const float home = intoSight(all.yMin, all.yMax, sight.yMin, sight.yMax);
@@ -104,12 +105,17 @@ Place upOrDownByItsOwner(const Attackable& owner, const HeadLabels& labels, floa
                 against(*mine, *theirs);
     for (const SeenFace& face : faces)
         against(labels.bar, face.area);
+    for (const Bounds& head : heads)
+        against(labels.bar, head);
     const auto isClear = [&](float place) {
         const HeadLabels there = moved(labels, {0, place});
         return place >= highest && place <= lowest &&
                std::ranges::none_of(before, [&](const HeadLabels& other) { return clash(there, other); }) &&
-               std::ranges::none_of(
-                   faces, [&](const SeenFace& face) { return face.owner != &owner && there.bar.overlaps(face.area); });
+               std::ranges::none_of(faces,
+                                    [&](const SeenFace& face) {
+                                        return keepsOff(owner, *face.owner) && there.bar.overlaps(face.area);
+                                    }) &&
+               std::ranges::none_of(heads, [&](const Bounds& head) { return there.bar.overlaps(head); });
     };
     Place best{wished, false};
     float bestDistance = std::numeric_limits<float>::max();
@@ -120,6 +126,25 @@ Place upOrDownByItsOwner(const Attackable& owner, const HeadLabels& labels, floa
 }
 
 } // namespace
+
+bool keepsOff(const Attackable& barOwner, const Attackable& faceOwner)
+{
+    return &faceOwner != &barOwner &&
+           (barOwner.faction() != Faction::Creatures || faceOwner.faction() == Faction::Creatures ||
+            faceOwner.position().y > barOwner.position().y);
+}
+
+Bounds headBand(Attackable& creature)
+{
+    if (creature.faction() != Faction::Creatures || !creature.isAlive() || !creature.sprite().isVisible ||
+        !creature.lifeBar())
+        return {};
+    const Bounds bar = Transform::translation(creature.headLabelsOffset())(creature.headLabels().bar);
+    const Bounds face = creature.faceBelowOwnBar();
+    if (bar.isEmpty() || face.isEmpty())
+        return {};
+    return {face.xMin, std::min(bar.yMin, face.yMin) - kGap, face.xMax, std::max(bar.yMax, face.yMin)};
+}
 
 std::vector<SeenFace> seenFaces(std::span<Attackable* const> fighters)
 {
@@ -152,6 +177,7 @@ void keepLabelsApart(std::span<Attackable* const> fighters, Size screen)
     for (SeenFace& face : faces)
         face.area = {face.area.xMin - kGap, face.area.yMin, face.area.xMax + kGap, face.area.yMax + kGap};
     std::vector<HeadLabels> laidOut;
+    std::vector<Bounds> heads;
     for (Attackable* fighter : fighters) {
         if (!fighter->sprite().isVisible)
             continue;
@@ -163,17 +189,28 @@ void keepLabelsApart(std::span<Attackable* const> fighters, Size screen)
             continue;
         Vector2D offset{acrossInSight(whole(labels), sight), 0};
         labels = moved(labels, offset);
-        const Place place =
-            upOrDownByItsOwner(*fighter, labels, driftedBack(fighter->headLabelsOffset().y), laidOut, faces, sight);
+        // Only a robot's bar yields the band over a creature's head; the team's keep their place first.
+        const bool isRobot = fighter->faction() == Faction::Robots;
+        const std::span<const Bounds> othersHeads =
+            isRobot ? std::span<const Bounds>(heads) : std::span<const Bounds>();
+        const Place place = upOrDownByItsOwner(*fighter, labels, driftedBack(fighter->headLabelsOffset().y), laidOut,
+                                               faces, othersHeads, sight);
         offset.y = place.offset;
         // Over a robot that nothing shows of, its bar would read as the one's before it.
-        const bool hidden = fighter->isAlive() && fighter->faction() == Faction::Robots &&
+        const bool hidden = fighter->isAlive() && isRobot &&
                             std::ranges::none_of(faces, [&](const SeenFace& face) { return face.owner == fighter; });
-        const bool clear = place.clear && !hidden;
-        fighter->nudgeHeadLabels(offset, clear);
+        const Bounds bar = moved(labels, {0, offset.y}).bar;
+        using LabelsPlace = Attackable::LabelsPlace;
+        LabelsPlace shown = place.clear && !hidden ? LabelsPlace::clear : LabelsPlace::crowded;
+        if (shown != LabelsPlace::clear &&
+            std::ranges::any_of(othersHeads, [&](const Bounds& head) { return bar.overlaps(head); }))
+            shown = LabelsPlace::overAnotherHead;
+        fighter->nudgeHeadLabels(offset, shown);
         // Faint labels are in no one's way.
-        if (clear)
+        if (shown == LabelsPlace::clear)
             laidOut.push_back(moved(labels, {0, offset.y}));
+        if (const Bounds head = headBand(*fighter); !head.isEmpty())
+            heads.push_back(head);
     }
 }
 

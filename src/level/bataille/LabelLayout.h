@@ -14,7 +14,8 @@ class Attackable;
 /// of the screen. Each fighter's bar and the marks over its head move together, as little as it takes to clear the bars
 /// laid out before them and everyone else's face and to stay on the screen, and drift back to their place once there is
 /// room, so that nothing jumps. They move no more than about a bar's height, and where that is not enough they are
-/// drawn faint by their owner rather than far from it; so are those of a robot hidden whole behind another figure.
+/// drawn faint by their owner rather than far from it; so are those of a robot hidden whole behind another figure. A
+/// robot's keep out of the band over a creature's head, where they are not drawn if there is no room.
 /// Fighters early in the list keep their place first. Called once a frame.
 void keepLabelsApart(std::span<Attackable* const> fighters, Size screen);
 
@@ -23,6 +24,15 @@ struct SeenFace {
     const Attackable* owner;
     Bounds area;
 };
+
+/// Whether a fighter's bar keeps off another's face. A creature's bar by its own head reads as its own whoever stands
+/// behind: it keeps off only the faces of its team and of those standing before it. Any other bar keeps off them all.
+bool keepsOff(const Attackable& barOwner, const Attackable& faceOwner);
+
+/// The band over a creature's head where its own bar stands, as wide as its face, from the top of its face up past
+/// its bar as it is laid out: to a child, any bar there is that creature's, even faint. Empty for a robot, and while
+/// the creature's bar does not show.
+Bounds headBand(Attackable& creature);
 
 /// Of the fighters standing, each one's face below its own bar; but not a robot's that a figure before it hides whole,
 /// for nothing shows of it. A creature's face always shows, over whoever stands before it.

@@ -188,11 +188,15 @@ Attackable::HeadLabels Attackable::headLabels()
     return {toHead(bar ? bar->localBounds() : Bounds{}), (toHead * Transform::translation({0, crownLift()}))(crown)};
 }
 
-void Attackable::nudgeHeadLabels(Vector2D offset, bool clear)
+void Attackable::nudgeHeadLabels(Vector2D offset, LabelsPlace place)
 {
     m_labelsOffset = offset;
     // Faint at once, off whatever they would hide; back by degrees, in a place where they hide nothing.
-    const float opacity = clear ? std::min(1.0F, m_marks.crown().alpha + kLabelsReturnPerFrame) : kFaintLabels;
+    float opacity = std::min(1.0F, m_marks.crown().alpha + kLabelsReturnPerFrame);
+    if (place == LabelsPlace::crowded)
+        opacity = kFaintLabels;
+    else if (place == LabelsPlace::overAnotherHead)
+        opacity = 0;
     m_marks.crown().alpha = opacity;
     if (m_hpBar)
         m_hpBar->alpha = opacity;

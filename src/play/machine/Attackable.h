@@ -70,9 +70,11 @@ public:
 
     /// How far the bar and the marks over the head stand from their own place, so that they cover no one else's and
     /// no one's face and stay on the screen. Where no such place is near enough, they are drawn faint where they
-    /// stand, so that they neither hide a face nor read as another's, and come back once there is room.
+    /// stand, so that they neither hide a face nor read as another's, and come back once there is room; over a
+    /// creature's head, where even faint they would read as that creature's, they are not drawn at all.
     Vector2D headLabelsOffset() const { return m_labelsOffset; }
-    void nudgeHeadLabels(Vector2D offset, bool clear);
+    enum class LabelsPlace { clear, crowded, overAnotherHead };
+    void nudgeHeadLabels(Vector2D offset, LabelsPlace place);
 
     /// Shows the healing mark for a moment.
     void showHealing();
