@@ -18,6 +18,7 @@ struct Labels {
     Bounds bar;
     Bounds crown;
     Bounds drawnBar; ///< Faint or not.
+    Bounds figure;
 };
 
 std::string_view nameOf(const DisplayObject& drawn)
@@ -78,7 +79,7 @@ void countFacesCovered(std::span<const Labels> all, std::span<const SeenFace> fa
 {
     for (const Labels& labels : all)
         for (const SeenFace& face : faces)
-            if (keepsOff(*labels.owner, *face.owner) && labels.bar.overlaps(face.area))
+            if (liesAcross(*labels.owner, labels.figure, labels.bar, face))
                 note(faults, faults.faces,
                      fmt::format("{}'s bar at {} lies across {}'s face at {}", labels.who, where(labels.bar),
                                  face.owner->name(), where(face.area)));
@@ -135,7 +136,8 @@ LabelFaults labelFaults(MachineManager& machines, const Display& display)
             heads.push_back({fighter, inset(onScreen(*fighter, head))});
     for (const Attackable* machine : machines.list<Attackable>()) {
         all.push_back({machine, machine->name(), plainBounds(machine->lifeBar()),
-                       plainBounds(&machine->marks().crown()), drawnBounds(machine->lifeBar())});
+                       plainBounds(&machine->marks().crown()), drawnBounds(machine->lifeBar()),
+                       onScreen(*machine, machine->drawnFigure())});
         // A figure that walks in or out at a side takes its bar and its marks along.
         if (const Bounds figure = onScreen(*machine, machine->drawnFigure());
             figure.xMin < screen.xMin || figure.xMax > screen.xMax)

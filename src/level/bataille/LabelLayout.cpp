@@ -3,6 +3,7 @@
 #include "play/machine/Attackable.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -89,6 +90,7 @@ Place upOrDownByItsOwner(const Attackable& owner, const HeadLabels& labels, floa
                          std::span<const Bounds> heads, const Bounds& sight)
 {
     const Bounds all = whole(labels);
+    const Bounds ownersFigure = owner.drawnFigure();
     const float home = intoSight(all.yMin, all.yMax, sight.yMin, sight.yMax);
     const float reach = (labels.bar.isEmpty() ? labels.crown : labels.bar).size().height + 2 * kGap;
     const float highest = std::max(home - reach, sight.yMin - all.yMin);
@@ -111,10 +113,8 @@ Place upOrDownByItsOwner(const Attackable& owner, const HeadLabels& labels, floa
         const HeadLabels there = moved(labels, {0, place});
         return place >= highest && place <= lowest &&
                std::ranges::none_of(before, [&](const HeadLabels& other) { return clash(there, other); }) &&
-               std::ranges::none_of(faces,
-                                    [&](const SeenFace& face) {
-                                        return keepsOff(owner, *face.owner) && there.bar.overlaps(face.area);
-                                    }) &&
+               std::ranges::none_of(
+                   faces, [&](const SeenFace& face) { return liesAcross(owner, ownersFigure, there.bar, face); }) &&
                std::ranges::none_of(heads, [&](const Bounds& head) { return there.bar.overlaps(head); });
     };
     Place best{wished, false};
@@ -127,11 +127,27 @@ Place upOrDownByItsOwner(const Attackable& owner, const HeadLabels& labels, floa
 
 } // namespace
 
-bool keepsOff(const Attackable& barOwner, const Attackable& faceOwner)
+bool liesAcross(const Attackable& barOwner, const Bounds& ownersFigure, const Bounds& bar, const SeenFace& face)
 {
-    return &faceOwner != &barOwner &&
-           (barOwner.faction() != Faction::Creatures || faceOwner.faction() == Faction::Creatures ||
-            faceOwner.position().y > barOwner.position().y);
+    const Attackable& faceOwner = *face.owner;
+    if (&faceOwner == &barOwner || !bar.overlaps(face.area))
+        return false;
+    if (barOwner.faction() != Faction::Creatures || faceOwner.position().y >= barOwner.position().y)
+        return true;
+    if (faceOwner.faction() != Faction::Creatures)
+        return false;
+    // What shows of a team mate's face behind: above, below and beside the creature's own figure.
+    const Bounds& f = face.area;
+    const Bounds& own = ownersFigure;
+    const float top = std::max(f.yMin, own.yMin);
+    const float bottom = std::min(f.yMax, own.yMax);
+    const std::array<Bounds, 4> shown{{{f.xMin, f.yMin, f.xMax, std::min(f.yMax, own.yMin)},
+                                       {f.xMin, std::max(f.yMin, own.yMax), f.xMax, f.yMax},
+                                       {f.xMin, top, std::min(f.xMax, own.xMin), bottom},
+                                       {std::max(f.xMin, own.xMax), top, f.xMax, bottom}}};
+    return std::ranges::any_of(shown, [&](const Bounds& part) {
+        return part.xMin < part.xMax && part.yMin < part.yMax && bar.overlaps(part);
+    });
 }
 
 Bounds headBand(Attackable& creature)

@@ -25,14 +25,15 @@ struct SeenFace {
     Bounds area;
 };
 
-/// Whether a fighter's bar keeps off another's face. A creature's bar by its own head reads as its own whoever stands
-/// behind: it keeps off only the faces of its team and of those standing before it. Any other bar keeps off them all.
-bool keepsOff(const Attackable& barOwner, const Attackable& faceOwner);
-
 /// The band over a creature's head where its own bar stands, as wide as its face, from the top of its face up past
 /// its bar as it is laid out: to a child, any bar there is that creature's, even faint. Empty for a robot, and while
 /// the creature's bar does not show.
 Bounds headBand(Attackable& creature);
+
+/// Whether a fighter's bar lies across another's face, its owner's figure given in the same units. A creature's bar by
+/// its own head reads as its own whatever robot stands behind, and a team mate's face behind it shows only beside
+/// its figure; any other bar keeps off every face.
+bool liesAcross(const Attackable& barOwner, const Bounds& ownersFigure, const Bounds& bar, const SeenFace& face);
 
 /// Of the fighters standing, each one's face below its own bar; but not a robot's that a figure before it hides whole,
 /// for nothing shows of it. A creature's face always shows, over whoever stands before it.
