@@ -115,14 +115,18 @@ TEST_F(NeighboursTest, ABarThatWouldLieAcrossAnotherFightersFaceMovesOffItOrStan
 {
     struct Case {
         std::string_view name;
-        float barTopBelowChin; ///< Where its own place puts the front robot's bar, against the face behind.
+        bool creatureInFront;
+        float barTopBelowChin; ///< Where its own place puts the front fighter's bar, against the face behind.
         bool movesOff;
+        bool faint;
     };
-    for (const auto& [name, barTopBelowChin, movesOff] :
-         {Case{"over the chin", -8, true}, Case{"over the eyes", -45, false}}) {
+    for (const auto& [name, creatureInFront, barTopBelowChin, movesOff, faint] :
+         {Case{"over the chin", false, -8, true, false}, Case{"over the eyes", false, -45, false, true},
+          Case{"a creature's by its head, over the eyes of a robot behind", true, -45, false, false}}) {
         SCOPED_TRACE(name);
         VaskTracker& behind = ghost(kOwnPlace);
-        VaskTracker& front = ghost(kOwnPlace + Vector2D{0, 200});
+        Attackable& front = creatureInFront ? static_cast<Attackable&>(crunch()) : ghost(kOwnPlace + Vector2D{0, 200});
+        front.setPosition(kOwnPlace + Vector2D{0, 200});
         frame();
         const Bounds face = behind.faceArea();
         const Bounds ownPlace = front.headLabels().bar;
@@ -133,11 +137,32 @@ TEST_F(NeighboursTest, ABarThatWouldLieAcrossAnotherFightersFaceMovesOffItOrStan
         EXPECT_EQ(labelFaults(machines(), platform.display).faces, 0);
         EXPECT_LT(std::abs(nudgeOf(front)), front.lifeBar()->height() * 1.5F) << "it stays by its owner";
         EXPECT_EQ(nudgeOf(front) != 0, movesOff);
-        EXPECT_EQ(front.lifeBar()->shownOpacity() == 1, movesOff) << "faint where it would lie across the face";
+        EXPECT_EQ(front.lifeBar()->shownOpacity() < 1, faint) << "faint only where it would lie across the face";
         behind.remove();
-        front.remove();
+        if (!creatureInFront)
+            front.remove();
         frame();
     }
+}
+
+TEST_F(NeighboursTest, ARobotsBarWithNoRoomBesideACreaturesOwnIsNotDrawnOverTheCreaturesHead)
+{
+    VaskTracker& robot = ghost(kOwnPlace);
+    crunch().setPosition(kOwnPlace + Vector2D{40, 200});
+    frame();
+    const Bounds own = crunch().headLabels().bar;
+    const Bounds robots = robot.headLabels().bar;
+    // Too low to clear the creature's bar upward within its reach, and below is the creature's face.
+    robot.setPosition(robot.position() +
+                      Vector2D{own.xMin + own.size().width / 3 - robots.xMin, own.yMin + 6 - robots.yMin});
+    frames(3);
+    EXPECT_FALSE(labelFaults(machines(), platform.display).any()) << labelFaults(machines(), platform.display).first;
+    EXPECT_EQ(nudgeOf(crunch()), 0);
+    EXPECT_EQ(crunch().lifeBar()->shownOpacity(), 1) << "the creature's own stays as it is";
+    EXPECT_EQ(robot.lifeBar()->shownOpacity(), 0) << "even faint, it would read as the creature's";
+    robot.setPosition(kOwnPlace);
+    frames(kFramesPerSecond);
+    EXPECT_EQ(robot.lifeBar()->shownOpacity(), 1) << "back once it is clear";
 }
 
 TEST_F(NeighboursTest, ABigRobotNearTheTopKeepsItsBarAndItsDizzyMarksOnTheScreen)
