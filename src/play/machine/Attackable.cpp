@@ -197,11 +197,14 @@ void Attackable::nudgeHeadLabels(Vector2D offset, LabelsPlace place)
         opacity = kFaintLabels;
     else if (place == LabelsPlace::overAnotherHead)
         opacity = 0;
+    // Drawn or not, they take the touches they took, so that how they show changes nothing of play.
     m_marks.crown().alpha = opacity;
-    if (m_hpBar)
+    m_marks.crown().isHitTestable = true;
+    if (m_hpBar) {
         m_hpBar->alpha = opacity;
-    if (m_hpBar)
+        m_hpBar->isHitTestable = true;
         m_hpBar->nudge(offset);
+    }
     m_marks.crown().nudge(offset + Vector2D{0, crownLift()});
 }
 
