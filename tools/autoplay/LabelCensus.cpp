@@ -90,7 +90,7 @@ void countOverHeads(std::span<const Labels> all, std::span<const SeenFace> heads
 {
     for (const Labels& labels : all)
         for (const SeenFace& head : heads)
-            if (labels.owner != head.owner && labels.drawnBar.overlaps(head.area))
+            if (labels.owner != head.owner && standsOver(labels.drawnBar, head.area))
                 note(faults, faults.heads,
                      fmt::format("{}'s bar at {} stands over {}'s head at {}", labels.who, where(labels.drawnBar),
                                  head.owner->name(), where(head.area)));

@@ -109,20 +109,30 @@ Place upOrDownByItsOwner(const Attackable& owner, const HeadLabels& labels, floa
         against(labels.bar, face.area);
     for (const Bounds& head : heads)
         against(labels.bar, head);
-    const auto isClear = [&](float place) {
+    // Off every face if it can be, else off those it must keep off: a creature's bar over a robot behind it moves
+    // off the robot's face where there is room, but does not stand faint for it.
+    const auto isClear = [&](float place, bool offEveryFace) {
         const HeadLabels there = moved(labels, {0, place});
         return place >= highest && place <= lowest &&
                std::ranges::none_of(before, [&](const HeadLabels& other) { return clash(there, other); }) &&
-               std::ranges::none_of(
-                   faces, [&](const SeenFace& face) { return liesAcross(owner, ownersFigure, there.bar, face); }) &&
-               std::ranges::none_of(heads, [&](const Bounds& head) { return there.bar.overlaps(head); });
+               std::ranges::none_of(faces,
+                                    [&](const SeenFace& face) {
+                                        return offEveryFace ? face.owner != &owner && there.bar.overlaps(face.area)
+                                                            : liesAcross(owner, ownersFigure, there.bar, face);
+                                    }) &&
+               std::ranges::none_of(heads, [&](const Bounds& head) { return standsOver(there.bar, head); });
     };
-    Place best{wished, false};
-    float bestDistance = std::numeric_limits<float>::max();
-    for (const float place : places)
-        if (const float distance = std::abs(place - wished); distance < bestDistance && isClear(place))
-            best = {place, true}, bestDistance = distance;
-    return best;
+    for (const bool offEveryFace : {true, false}) {
+        Place best{wished, false};
+        float bestDistance = std::numeric_limits<float>::max();
+        for (const float place : places)
+            if (const float distance = std::abs(place - wished);
+                distance < bestDistance && isClear(place, offEveryFace))
+                best = {place, true}, bestDistance = distance;
+        if (best.clear)
+            return best;
+    }
+    return {wished, false};
 }
 
 } // namespace
@@ -150,12 +160,19 @@ bool liesAcross(const Attackable& barOwner, const Bounds& ownersFigure, const Bo
     });
 }
 
+bool standsOver(const Bounds& bar, const Bounds& head)
+{
+    const float middle = bar.centre().x;
+    return bar.overlaps(head) && middle > head.xMin && middle < head.xMax;
+}
+
 Bounds headBand(Attackable& creature)
 {
     if (creature.faction() != Faction::Creatures || !creature.isAlive() || !creature.sprite().isVisible ||
         !creature.lifeBar())
         return {};
-    const Bounds bar = Transform::translation(creature.headLabelsOffset())(creature.headLabels().bar);
+    // Its bar's own place, not where the bar was nudged: the head stays where it is.
+    const Bounds bar = creature.headLabels().bar;
     const Bounds face = creature.faceBelowOwnBar();
     if (bar.isEmpty() || face.isEmpty())
         return {};
@@ -219,7 +236,7 @@ void keepLabelsApart(std::span<Attackable* const> fighters, Size screen)
         using LabelsPlace = Attackable::LabelsPlace;
         LabelsPlace shown = place.clear && !hidden ? LabelsPlace::clear : LabelsPlace::crowded;
         if (shown != LabelsPlace::clear &&
-            std::ranges::any_of(othersHeads, [&](const Bounds& head) { return bar.overlaps(head); }))
+            std::ranges::any_of(othersHeads, [&](const Bounds& head) { return standsOver(bar, head); }))
             shown = LabelsPlace::overAnotherHead;
         fighter->nudgeHeadLabels(offset, shown);
         // Faint labels are in no one's way.

@@ -25,10 +25,13 @@ struct SeenFace {
     Bounds area;
 };
 
-/// The band over a creature's head where its own bar stands, as wide as its face, from the top of its face up past
-/// its bar as it is laid out: to a child, any bar there is that creature's, even faint. Empty for a robot, and while
-/// the creature's bar does not show.
+/// The band over a creature's head where its own bar has its place, as wide as its face, from the top of its face up
+/// past that place: to a child, any bar there is that creature's, even faint. Empty for a robot, and while the
+/// creature's bar does not show.
 Bounds headBand(Attackable& creature);
+
+/// Whether a bar stands over a head's band, and so reads as its: its middle is over the head, not only an end.
+bool standsOver(const Bounds& bar, const Bounds& head);
 
 /// Whether a fighter's bar lies across another's face, its owner's figure given in the same units. A creature's bar by
 /// its own head reads as its own whatever robot stands behind, and a team mate's face behind it shows only beside
