@@ -1,19 +1,24 @@
 #include "autoplay/LabelCensus.h"
 
 #include "ecran/ModeScene.h"
+#include "level/bataille/LabelLayout.h"
 #include "level/bataille/LevelBataille.h"
 #include "level/poursuite/LevelPoursuite.h"
 #include "level/survie/LevelSurvie.h"
 #include "play/machine/HpBar.h"
+#include "play/machine/Personnage.h"
 
 namespace vb {
 namespace {
 
 /// What is drawn over one machine's head, on the screen.
 struct Labels {
+    const Attackable* owner;
     std::string_view who;
     Bounds bar;
     Bounds crown;
+    Bounds drawnBar; ///< Faint or not.
+    Bounds figure;
 };
 
 std::string_view nameOf(const DisplayObject& drawn)
@@ -32,6 +37,25 @@ Bounds shownBounds(const DisplayObject* object)
     return object && object->isShown() ? object->contentBounds() : Bounds{};
 }
 
+/// Above what the layout draws labels that find no room, and below what it draws those that do, even as they come back.
+constexpr float kFaint = 0.5F;
+
+Bounds plainBounds(const DisplayObject* object)
+{
+    return object && object->shownOpacity() > kFaint ? shownBounds(object) : Bounds{};
+}
+
+Bounds drawnBounds(const DisplayObject* object)
+{
+    return object && object->shownOpacity() > 0 ? shownBounds(object) : Bounds{};
+}
+
+Bounds onScreen(const Attackable& machine, const Bounds& inLayer)
+{
+    const Group* layer = machine.sprite().parent();
+    return layer ? layer->toScreen()(inLayer) : Bounds{};
+}
+
 bool inside(const Bounds& box, const Bounds& screen)
 {
     return box.xMin >= screen.xMin && box.yMin >= screen.yMin && box.xMax <= screen.xMax && box.yMax <= screen.yMax;
@@ -42,6 +66,34 @@ void note(LabelFaults& faults, int& count, std::string what)
     if (!faults.any())
         faults.first = std::move(what);
     ++count;
+}
+
+/// A bar that only touches a face's edge is not across it.
+Bounds inset(const Bounds& face)
+{
+    constexpr float kTouch = 0.5F;
+    return {face.xMin + kTouch, face.yMin + kTouch, face.xMax - kTouch, face.yMax - kTouch};
+}
+
+void countFacesCovered(std::span<const Labels> all, std::span<const SeenFace> faces, LabelFaults& faults)
+{
+    for (const Labels& labels : all)
+        for (const SeenFace& face : faces)
+            if (liesAcross(*labels.owner, labels.figure, labels.bar, face))
+                note(faults, faults.faces,
+                     fmt::format("{}'s bar at {} lies across {}'s face at {}", labels.who, where(labels.bar),
+                                 face.owner->name(), where(face.area)));
+}
+
+/// Even faint, another's bar over a creature's head reads as the creature's.
+void countOverHeads(std::span<const Labels> all, std::span<const SeenFace> heads, LabelFaults& faults)
+{
+    for (const Labels& labels : all)
+        for (const SeenFace& head : heads)
+            if (labels.owner != head.owner && standsOver(labels.drawnBar, head.area))
+                note(faults, faults.heads,
+                     fmt::format("{}'s bar at {} stands over {}'s head at {}", labels.who, where(labels.drawnBar),
+                                 head.owner->name(), where(head.area)));
 }
 
 void countOverlaps(std::span<const Labels> all, LabelFaults& faults)
@@ -74,12 +126,20 @@ LabelFaults labelFaults(MachineManager& machines, const Display& display)
     const Bounds screen = display.contentBounds();
     LabelFaults faults;
     std::vector<Labels> all;
+    const std::vector<Personnage*> fighters = machines.list<Personnage>();
+    std::vector<SeenFace> faces = seenFaces(std::vector<Attackable*>(fighters.begin(), fighters.end()));
+    for (SeenFace& face : faces)
+        face.area = inset(onScreen(*face.owner, face.area));
+    std::vector<SeenFace> heads;
+    for (Personnage* fighter : fighters)
+        if (const Bounds head = headBand(*fighter); !head.isEmpty())
+            heads.push_back({fighter, inset(onScreen(*fighter, head))});
     for (const Attackable* machine : machines.list<Attackable>()) {
-        const Labels labels{machine->name(), shownBounds(machine->lifeBar()), shownBounds(&machine->marks().crown())};
-        all.push_back(labels);
+        all.push_back({machine, machine->name(), plainBounds(machine->lifeBar()),
+                       plainBounds(&machine->marks().crown()), drawnBounds(machine->lifeBar()),
+                       onScreen(*machine, machine->drawnFigure())});
         // A figure that walks in or out at a side takes its bar and its marks along.
-        const Group* layer = machine->sprite().parent();
-        if (const Bounds figure = layer ? layer->toScreen()(machine->drawnFigure()) : Bounds{};
+        if (const Bounds figure = onScreen(*machine, machine->drawnFigure());
             figure.xMin < screen.xMin || figure.xMax > screen.xMax)
             continue;
         std::vector<const DisplayObject*> drawn = machine->marks().over();
@@ -91,6 +151,8 @@ LabelFaults labelFaults(MachineManager& machines, const Display& display)
                      fmt::format("{}'s {} at {} is cut", machine->name(), nameOf(*each), where(box)));
     }
     countOverlaps(all, faults);
+    countFacesCovered(all, faces, faults);
+    countOverHeads(all, heads, faults);
     return faults;
 }
 

@@ -7,14 +7,18 @@ namespace vb {
 class MachineManager;
 
 /// What a still shows wrong of the life bars and the marks over the fighters, measured on the screen as it is drawn:
-/// two bars that overlap, or a bar and the marks over a head, one's own or another's; and a bar or a mark over a
-/// figure that stands whole in view, which the edge of the screen cuts.
+/// two bars that overlap, or a bar and the marks over a head, one's own or another's; a bar across another fighter's
+/// face it must keep off, where a child would read it as that one's, or over a creature's head, faint or not; and a bar
+/// or a mark over a figure that stands whole in view, which the edge of the screen cuts. Bars and marks drawn faint,
+/// which stand back where there is no room, are in no one's way and cover no face.
 struct LabelFaults {
     int overlaps = 0;
+    int faces = 0;
+    int heads = 0;
     int cuts = 0;
     std::string first; ///< Which and where, to tell what went wrong.
 
-    bool any() const { return overlaps + cuts > 0; }
+    bool any() const { return overlaps + faces + heads + cuts > 0; }
 };
 
 LabelFaults labelFaults(MachineManager& machines, const Display& display);

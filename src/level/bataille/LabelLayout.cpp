@@ -3,6 +3,7 @@
 #include "play/machine/Attackable.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -76,38 +77,140 @@ void keepBodyMarksInSight(Attackable& fighter, const Bounds& sight)
                                intoSight(reach.yMin, reach.yMax, sight.yMin, sight.yMax)});
 }
 
-/// Up or down, the free place nearest to the one wished for: where it is wished, or one part against a part of the
-/// labels laid out before, or against an edge of the screen.
-float upOrDownInSight(const HeadLabels& labels, float wished, std::span<const HeadLabels> before, const Bounds& sight)
+struct Place {
+    float offset;
+    bool clear;
+};
+
+/// Up or down, within about a bar's height of its place in sight, the clear place nearest to the one wished for: where
+/// it is wished, or one part against a part of the labels laid out before, against a face or at the end of its reach.
+/// Farther, it would no longer say whose it is: where nothing is clear, it stays where it is wished, not clear.
+Place upOrDownByItsOwner(const Attackable& owner, const HeadLabels& labels, float wished,
+                         std::span<const HeadLabels> before, std::span<const SeenFace> faces,
+                         std::span<const Bounds> heads, const Bounds& sight)
 {
     const Bounds all = whole(labels);
-    const float highest = sight.yMin - all.yMin;
-    const float lowest = sight.yMax - all.yMax;
-    std::vector<float> places{std::clamp(wished, highest, lowest), highest, lowest};
+    const Bounds ownersFigure = owner.drawnFigure();
+    const float home = intoSight(all.yMin, all.yMax, sight.yMin, sight.yMax);
+    const float reach = (labels.bar.isEmpty() ? labels.crown : labels.bar).size().height + 2 * kGap;
+    const float highest = std::max(home - reach, sight.yMin - all.yMin);
+    const float lowest = std::min(home + reach, sight.yMax - all.yMax);
+    wished = std::clamp(wished, std::min(highest, lowest), lowest);
+    std::vector<float> places{wished, highest, lowest};
+    const auto against = [&](const Bounds& mine, const Bounds& theirs) {
+        if (!mine.isEmpty() && !theirs.isEmpty())
+            places.insert(places.end(), {theirs.yMin - kGap - mine.yMax, theirs.yMax + kGap - mine.yMin});
+    };
     for (const HeadLabels& other : before)
         for (const Bounds* mine : {&labels.bar, &labels.crown})
             for (const Bounds* theirs : {&other.bar, &other.crown})
-                if (!mine->isEmpty() && !theirs->isEmpty())
-                    places.insert(places.end(), {theirs->yMin - kGap - mine->yMax, theirs->yMax + kGap - mine->yMin});
-    const auto isFree = [&](float place) {
+                against(*mine, *theirs);
+    for (const SeenFace& face : faces)
+        against(labels.bar, face.area);
+    for (const Bounds& head : heads)
+        against(labels.bar, head);
+    // Off every face if it can be, else off those it must keep off: a creature's bar over a robot behind it moves
+    // off the robot's face where there is room, but does not stand faint for it.
+    const auto isClear = [&](float place, bool offEveryFace) {
         const HeadLabels there = moved(labels, {0, place});
         return place >= highest && place <= lowest &&
-               std::ranges::none_of(before, [&](const HeadLabels& other) { return clash(there, other); });
+               std::ranges::none_of(before, [&](const HeadLabels& other) { return clash(there, other); }) &&
+               std::ranges::none_of(faces,
+                                    [&](const SeenFace& face) {
+                                        return offEveryFace ? face.owner != &owner && there.bar.overlaps(face.area)
+                                                            : liesAcross(owner, ownersFigure, there.bar, face);
+                                    }) &&
+               std::ranges::none_of(heads, [&](const Bounds& head) { return standsOver(there.bar, head); });
     };
-    float best = places.front();
-    float bestDistance = std::numeric_limits<float>::max();
-    for (const float place : places)
-        if (const float distance = std::abs(place - wished); distance < bestDistance && isFree(place))
-            best = place, bestDistance = distance;
-    return best;
+    for (const bool offEveryFace : {true, false}) {
+        Place best{wished, false};
+        float bestDistance = std::numeric_limits<float>::max();
+        for (const float place : places)
+            if (const float distance = std::abs(place - wished);
+                distance < bestDistance && isClear(place, offEveryFace))
+                best = {place, true}, bestDistance = distance;
+        if (best.clear)
+            return best;
+    }
+    return {wished, false};
 }
 
 } // namespace
 
+bool liesAcross(const Attackable& barOwner, const Bounds& ownersFigure, const Bounds& bar, const SeenFace& face)
+{
+    const Attackable& faceOwner = *face.owner;
+    if (&faceOwner == &barOwner || !bar.overlaps(face.area))
+        return false;
+    if (barOwner.faction() != Faction::Creatures || faceOwner.position().y >= barOwner.position().y)
+        return true;
+    if (faceOwner.faction() != Faction::Creatures)
+        return false;
+    // What shows of a team mate's face behind: above, below and beside the creature's own figure.
+    const Bounds& f = face.area;
+    const Bounds& own = ownersFigure;
+    const float top = std::max(f.yMin, own.yMin);
+    const float bottom = std::min(f.yMax, own.yMax);
+    const std::array<Bounds, 4> shown{{{f.xMin, f.yMin, f.xMax, std::min(f.yMax, own.yMin)},
+                                       {f.xMin, std::max(f.yMin, own.yMax), f.xMax, f.yMax},
+                                       {f.xMin, top, std::min(f.xMax, own.xMin), bottom},
+                                       {std::max(f.xMin, own.xMax), top, f.xMax, bottom}}};
+    return std::ranges::any_of(shown, [&](const Bounds& part) {
+        return part.xMin < part.xMax && part.yMin < part.yMax && bar.overlaps(part);
+    });
+}
+
+bool standsOver(const Bounds& bar, const Bounds& head)
+{
+    const float middle = bar.centre().x;
+    return bar.overlaps(head) && middle > head.xMin && middle < head.xMax;
+}
+
+Bounds headBand(Attackable& creature)
+{
+    if (creature.faction() != Faction::Creatures || !creature.isAlive() || !creature.sprite().isVisible ||
+        !creature.lifeBar())
+        return {};
+    // Its bar's own place, not where the bar was nudged: the head stays where it is.
+    const Bounds bar = creature.headLabels().bar;
+    const Bounds face = creature.faceBelowOwnBar();
+    if (bar.isEmpty() || face.isEmpty())
+        return {};
+    return {face.xMin, std::min(bar.yMin, face.yMin) - kGap, face.xMax, std::max(bar.yMax, face.yMin)};
+}
+
+std::vector<SeenFace> seenFaces(std::span<Attackable* const> fighters)
+{
+    std::vector<SeenFace> faces;
+    for (Attackable* fighter : fighters) {
+        if (!fighter->sprite().isVisible || !fighter->isAlive())
+            continue;
+        const Bounds face = fighter->faceBelowOwnBar();
+        // What could show of the face: where its own figure is.
+        const Bounds own = fighter->drawnFigure();
+        const Bounds shown{std::max(face.xMin, own.xMin), std::max(face.yMin, own.yMin), std::min(face.xMax, own.xMax),
+                           std::min(face.yMax, own.yMax)};
+        const auto hidesIt = [&](const Attackable* other) {
+            const Bounds figure = other->drawnFigure();
+            return other->sprite().isVisible && other->position().y > fighter->position().y &&
+                   figure.xMin <= shown.xMin && figure.yMin <= shown.yMin && figure.xMax >= shown.xMax &&
+                   figure.yMax >= shown.yMax;
+        };
+        if (!face.isEmpty() && (fighter->faction() == Faction::Creatures || std::ranges::none_of(fighters, hidesIt)))
+            faces.push_back({fighter, face});
+    }
+    return faces;
+}
+
 void keepLabelsApart(std::span<Attackable* const> fighters, Size screen)
 {
     const Bounds inView{kGap, kGap, screen.width - kGap, screen.height - kGap};
+    std::vector<SeenFace> faces = seenFaces(fighters);
+    // Kept a gap from, but for its top, where the owner's bar ends and a neighbour's may stand level with it.
+    for (SeenFace& face : faces)
+        face.area = {face.area.xMin - kGap, face.area.yMin, face.area.xMax + kGap, face.area.yMax + kGap};
     std::vector<HeadLabels> laidOut;
+    std::vector<Bounds> heads;
     for (Attackable* fighter : fighters) {
         if (!fighter->sprite().isVisible)
             continue;
@@ -119,9 +222,28 @@ void keepLabelsApart(std::span<Attackable* const> fighters, Size screen)
             continue;
         Vector2D offset{acrossInSight(whole(labels), sight), 0};
         labels = moved(labels, offset);
-        offset.y = upOrDownInSight(labels, driftedBack(fighter->headLabelsOffset().y), laidOut, sight);
-        fighter->nudgeHeadLabels(offset);
-        laidOut.push_back(moved(labels, {0, offset.y}));
+        // Only a robot's bar yields the band over a creature's head; the team's keep their place first.
+        const bool isRobot = fighter->faction() == Faction::Robots;
+        const std::span<const Bounds> othersHeads =
+            isRobot ? std::span<const Bounds>(heads) : std::span<const Bounds>();
+        const Place place = upOrDownByItsOwner(*fighter, labels, driftedBack(fighter->headLabelsOffset().y), laidOut,
+                                               faces, othersHeads, sight);
+        offset.y = place.offset;
+        // Over a robot that nothing shows of, its bar would read as the one's before it.
+        const bool hidden = fighter->isAlive() && isRobot &&
+                            std::ranges::none_of(faces, [&](const SeenFace& face) { return face.owner == fighter; });
+        const Bounds bar = moved(labels, {0, offset.y}).bar;
+        using LabelsPlace = Attackable::LabelsPlace;
+        LabelsPlace shown = place.clear && !hidden ? LabelsPlace::clear : LabelsPlace::crowded;
+        if (shown != LabelsPlace::clear &&
+            std::ranges::any_of(othersHeads, [&](const Bounds& head) { return standsOver(bar, head); }))
+            shown = LabelsPlace::overAnotherHead;
+        fighter->nudgeHeadLabels(offset, shown);
+        // Faint labels are in no one's way.
+        if (shown == LabelsPlace::clear)
+            laidOut.push_back(moved(labels, {0, offset.y}));
+        if (const Bounds head = headBand(*fighter); !head.isEmpty())
+            heads.push_back(head);
     }
 }
 

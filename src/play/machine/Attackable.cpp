@@ -28,6 +28,10 @@ constexpr float kCrownGap = 2;
 constexpr float kFaceHalfWidth = 45;
 constexpr float kChin = 35;
 
+/// Life bars and marks that find no clear place by their owner: seen, but not in the way.
+constexpr float kFaintLabels = 0.3F;
+constexpr float kLabelsReturnPerFrame = 0.1F;
+
 } // namespace
 
 Attackable::Attackable(Playfield& field, const FactoryEntry& kind, Vector2D at, Faction faction)
@@ -163,6 +167,16 @@ Bounds Attackable::faceArea() const
     return Transform::translation(position())(face);
 }
 
+Bounds Attackable::faceBelowOwnBar()
+{
+    Bounds face = faceArea();
+    if (m_hpBar)
+        face.yMin = std::max(face.yMin, (sprite().toParent() * overlay().toParent() *
+                                         Transform::translation({0, -kind().maxHeight}))(m_hpBar->localBounds())
+                                            .yMax);
+    return face;
+}
+
 Attackable::HeadLabels Attackable::headLabels()
 {
     const HpBar* bar = lifeBar();
@@ -174,11 +188,23 @@ Attackable::HeadLabels Attackable::headLabels()
     return {toHead(bar ? bar->localBounds() : Bounds{}), (toHead * Transform::translation({0, crownLift()}))(crown)};
 }
 
-void Attackable::nudgeHeadLabels(Vector2D offset)
+void Attackable::nudgeHeadLabels(Vector2D offset, LabelsPlace place)
 {
     m_labelsOffset = offset;
-    if (m_hpBar)
+    // Faint at once, off whatever they would hide; back by degrees, in a place where they hide nothing.
+    float opacity = std::min(1.0F, m_marks.crown().alpha + kLabelsReturnPerFrame);
+    if (place == LabelsPlace::crowded)
+        opacity = kFaintLabels;
+    else if (place == LabelsPlace::overAnotherHead)
+        opacity = 0;
+    // Drawn or not, they take the touches they took, so that how they show changes nothing of play.
+    m_marks.crown().alpha = opacity;
+    m_marks.crown().isHitTestable = true;
+    if (m_hpBar) {
+        m_hpBar->alpha = opacity;
+        m_hpBar->isHitTestable = true;
         m_hpBar->nudge(offset);
+    }
     m_marks.crown().nudge(offset + Vector2D{0, crownLift()});
 }
 

@@ -56,6 +56,9 @@ public:
     /// Where its eyes are, from the top of its head to its chin, in the units of the layer that it stands in: what a
     /// child looks at to know who it is and how it fares, which nothing of anyone else's should lie across.
     Bounds faceArea() const;
+    /// The same below the band over its head where its own life bar stands, which is its bar's place and nobody's face:
+    /// what no one else's bar lies across.
+    Bounds faceBelowOwnBar();
 
     /// Where its life bar and the marks over its head stand together, the marks just above the bar, in the units of
     /// the layer that it stands in and before any nudge. Either is empty while it does not show.
@@ -66,9 +69,12 @@ public:
     HeadLabels headLabels();
 
     /// How far the bar and the marks over the head stand from their own place, so that they cover no one else's and
-    /// stay on the screen.
+    /// no one's face and stay on the screen. Where no such place is near enough, they are drawn faint where they
+    /// stand, so that they neither hide a face nor read as another's, and come back once there is room; over a
+    /// creature's head, where even faint they would read as that creature's, they are not drawn at all.
     Vector2D headLabelsOffset() const { return m_labelsOffset; }
-    void nudgeHeadLabels(Vector2D offset);
+    enum class LabelsPlace { clear, crowded, overAnotherHead };
+    void nudgeHeadLabels(Vector2D offset, LabelsPlace place);
 
     /// Shows the healing mark for a moment.
     void showHealing();

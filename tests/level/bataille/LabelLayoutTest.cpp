@@ -7,15 +7,15 @@ namespace vb::test {
 namespace {
 
 // The phone's are held to the same by the tour that the checks run, which fails on such a picture.
-TEST(TourLabelsTest, NoPictureOfPlayOnTheTabletShowsBarsThatOverlapOrABarOrMarkCutByTheScreen)
+TEST(TourLabelsTest, NoPictureOfPlayOnTheTabletShowsBarsThatOverlapOrCoverAFaceOrABarOrMarkCutByTheScreen)
 {
     const TemporaryDirectory pictures;
     Tour tour(pictures.path(), Device::tablet());
     for (const std::string_view leg : {"fight", "pursuit"})
         tour.run(leg);
     for (const auto& [picture, faults] : tour.labelFaults())
-        ADD_FAILURE() << picture << ": " << faults.overlaps << " overlaps and " << faults.cuts << " cuts, first "
-                      << faults.first;
+        ADD_FAILURE() << picture << ": " << faults.overlaps << " overlaps, " << faults.faces << " faces covered and "
+                      << faults.cuts << " cuts, first " << faults.first;
 }
 
 /// The levels whose waves bring the most robots at once, played to their end on the shorter screen.
@@ -24,7 +24,7 @@ protected:
     CrowdedLevelTest() : FightTest(Device::phone()) {}
 };
 
-TEST_P(CrowdedLevelTest, NoFrameShowsBarsThatOverlapOrABarOrMarkCutByTheScreen)
+TEST_P(CrowdedLevelTest, NoFrameShowsBarsThatOverlapOrCoverAFaceOrABarOrMarkCutByTheScreen)
 {
     for (const CreatureId creature : kCreatures) {
         fight.recruit(AbilityId::attack(creature, 2));
@@ -33,6 +33,7 @@ TEST_P(CrowdedLevelTest, NoFrameShowsBarsThatOverlapOrABarOrMarkCutByTheScreen)
     fight.open(GetParam());
     int framesSeen = 0;
     int framesWithOverlaps = 0;
+    int framesWithFaces = 0;
     int framesWithCuts = 0;
     std::string first;
     const Owner watch;
@@ -41,6 +42,7 @@ TEST_P(CrowdedLevelTest, NoFrameShowsBarsThatOverlapOrABarOrMarkCutByTheScreen)
         const LabelFaults faults = labelFaults(machines(), platform.display);
         ++framesSeen;
         framesWithOverlaps += faults.overlaps > 0 ? 1 : 0;
+        framesWithFaces += faults.faces > 0 ? 1 : 0;
         framesWithCuts += faults.cuts > 0 ? 1 : 0;
         if (first.empty())
             first = faults.first;
@@ -48,6 +50,7 @@ TEST_P(CrowdedLevelTest, NoFrameShowsBarsThatOverlapOrABarOrMarkCutByTheScreen)
     ASSERT_TRUE(fight.playUntil([&] { return fight.level().verdict() != Verdict::Undecided; }));
     ASSERT_GT(framesSeen, 30 * kFramesPerSecond) << "a level of crowds is not over so soon";
     EXPECT_EQ(framesWithOverlaps, 0) << first;
+    EXPECT_EQ(framesWithFaces, 0) << first;
     EXPECT_EQ(framesWithCuts, 0) << first;
 }
 
@@ -106,6 +109,60 @@ TEST_F(NeighboursTest, ABarMakesRoomAsLittleAsItTakesAndDriftsBackWithoutAJump)
     }
     EXPECT_EQ(nudgeOf(visitor), 0) << "back over its head";
     EXPECT_LT(largestStep, 1) << "it jumps";
+}
+
+TEST_F(NeighboursTest, ABarThatWouldLieAcrossAnotherFightersFaceMovesOffItOrStandsFaintByItsOwner)
+{
+    struct Case {
+        std::string_view name;
+        bool creatureInFront;
+        float barTopBelowChin; ///< Where its own place puts the front fighter's bar, against the face behind.
+        bool movesOff;
+        bool faint;
+    };
+    for (const auto& [name, creatureInFront, barTopBelowChin, movesOff, faint] :
+         {Case{"over the chin", false, -8, true, false}, Case{"over the eyes", false, -45, false, true},
+          Case{"a creature's by its head, over the eyes of a robot behind", true, -45, false, false}}) {
+        SCOPED_TRACE(name);
+        VaskTracker& behind = ghost(kOwnPlace);
+        Attackable& front = creatureInFront ? static_cast<Attackable&>(crunch()) : ghost(kOwnPlace + Vector2D{0, 200});
+        front.setPosition(kOwnPlace + Vector2D{0, 200});
+        frame();
+        const Bounds face = behind.faceArea();
+        const Bounds ownPlace = front.headLabels().bar;
+        front.setPosition(front.position() + Vector2D{(face.xMin + face.xMax - ownPlace.xMin - ownPlace.xMax) / 2,
+                                                      face.yMax + barTopBelowChin - ownPlace.yMin});
+        frames(3);
+        ASSERT_TRUE(front.headLabels().bar.overlaps(face)) << "its own place is across the face";
+        EXPECT_EQ(labelFaults(machines(), platform.display).faces, 0);
+        EXPECT_LT(std::abs(nudgeOf(front)), front.lifeBar()->height() * 1.5F) << "it stays by its owner";
+        EXPECT_EQ(nudgeOf(front) != 0, movesOff);
+        EXPECT_EQ(front.lifeBar()->shownOpacity() < 1, faint) << "faint only where it would lie across the face";
+        behind.remove();
+        if (!creatureInFront)
+            front.remove();
+        frame();
+    }
+}
+
+TEST_F(NeighboursTest, ARobotsBarWithNoRoomBesideACreaturesOwnIsNotDrawnOverTheCreaturesHead)
+{
+    VaskTracker& robot = ghost(kOwnPlace);
+    crunch().setPosition(kOwnPlace + Vector2D{40, 200});
+    frame();
+    const Bounds own = crunch().headLabels().bar;
+    const Bounds robots = robot.headLabels().bar;
+    // Too low to clear the creature's bar upward within its reach, and below is the creature's face.
+    robot.setPosition(robot.position() +
+                      Vector2D{own.xMin + own.size().width / 3 - robots.xMin, own.yMin + 6 - robots.yMin});
+    frames(3);
+    EXPECT_FALSE(labelFaults(machines(), platform.display).any()) << labelFaults(machines(), platform.display).first;
+    EXPECT_EQ(nudgeOf(crunch()), 0);
+    EXPECT_EQ(crunch().lifeBar()->shownOpacity(), 1) << "the creature's own stays as it is";
+    EXPECT_EQ(robot.lifeBar()->shownOpacity(), 0) << "even faint, it would read as the creature's";
+    robot.setPosition(kOwnPlace);
+    frames(kFramesPerSecond);
+    EXPECT_EQ(robot.lifeBar()->shownOpacity(), 1) << "back once it is clear";
 }
 
 TEST_F(NeighboursTest, ABigRobotNearTheTopKeepsItsBarAndItsDizzyMarksOnTheScreen)
