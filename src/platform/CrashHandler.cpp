@@ -83,7 +83,7 @@ bool readWord(std::uintptr_t address, std::uintptr_t& word) noexcept
 /// The stack from where the signal struck, so that it does not begin in the handler. A call through a null or stray
 /// pointer strikes where there is no code, which the unwinder cannot step out of. The return address that the call
 /// pushed, on top of the stack, is then taken as the caller's place, as a return would have left it, in `context`,
-/// which is where the unwinder reads the registers of the interrupted code.
+/// which is where the unwinder reads the registers of the interrupted code; they are put back after, for a core dump.
 std::span<void* const> stackAtSignal(std::span<void*> frames, ucontext_t& context) noexcept
 {
     const auto unwind = [](std::span<void*> into) {
@@ -102,9 +102,11 @@ std::span<void* const> stackAtSignal(std::span<void*> frames, ucontext_t& contex
         frames[0] = struck;
         return frames.first(1);
     }
+    const mcontext_t interrupted = context.uc_mcontext;
     registers[REG_RIP] = static_cast<greg_t>(returnAddress);
     registers[REG_RSP] += static_cast<greg_t>(sizeof returnAddress);
     const std::span<void*> callers = unwind(frames.subspan(1));
+    context.uc_mcontext = interrupted;
     const auto caller = std::ranges::find(callers, reinterpret_cast<void*>(returnAddress));
     // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
     if (caller == callers.end()) {
@@ -245,7 +247,7 @@ std::vector<ErrorEvent> takeKeptCrashes(const DocumentsFolder& documents)
         try {
             text = documents.read(name, kLongestKeptReport);
         } catch (const SetupError& error) {
-            documents.refuse(name, fmt::format("cannot be a report ({})", error.what()));
+            documents.refuse(name, error.what());
             continue;
         }
         if (!text)
@@ -253,7 +255,8 @@ std::vector<ErrorEvent> takeKeptCrashes(const DocumentsFolder& documents)
         const auto lineEnd = std::min(text->find('\n'), text->size());
         auto stack = nameKeptStack(std::string_view(*text).substr(lineEnd), kDeepestStack, kLongestNamedStack);
         if (!stack) {
-            documents.refuse(name, fmt::format("holds more than the {} frames of a report", kDeepestStack));
+            documents.refuse(name, fmt::format("{}: holds more than the {} frames of a report",
+                                               (documents.path() / name).string(), kDeepestStack));
             continue;
         }
         if (documents.remove(name))

@@ -106,13 +106,12 @@ fs::path DocumentsFolder::setAside(std::string_view name) const
     throw fs::filesystem_error("cannot be set aside", m_path / name, lastError());
 }
 
-void DocumentsFolder::refuse(std::string_view name, std::string_view reason) const
+void DocumentsFolder::refuse(std::string_view name, std::string_view why) const
 {
-    const auto path = (m_path / name).string();
     try {
-        m_log.print(fmt::format("{} {}: it is set aside as {}", path, reason, setAside(name).string()));
+        m_log.print(fmt::format("{}: it is set aside as {}", why, setAside(name).string()));
     } catch (const fs::filesystem_error& error) {
-        m_log.print(fmt::format("{} {}, and cannot be set aside: {}", path, reason, error.code().message()));
+        m_log.print(fmt::format("{}, and cannot be set aside: {}", why, error.code().message()));
     }
 }
 

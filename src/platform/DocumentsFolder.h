@@ -40,8 +40,8 @@ public:
     /// Nothing is ever replaced. Throws std::filesystem::filesystem_error when it cannot be done.
     std::filesystem::path setAside(std::string_view name) const;
 
-    /// Sets aside what stands under the name, which cannot be used for `reason`, with one line in the log.
-    void refuse(std::string_view name, std::string_view reason) const;
+    /// Sets aside what stands under the name, which cannot be used, with one line in the log that begins with `why`.
+    void refuse(std::string_view name, std::string_view why) const;
 
     /// Makes ready, now, to write a file in place of `name` later, when nothing else may be done. Whatever but a plain
     /// file stands under the draft's name, or under `beside`, is set aside now, since it could not be replaced then.
