@@ -26,8 +26,8 @@ void Game::start()
     Analytics& analytics = core.platform.analytics;
     analytics.start(services.settings.analyticsKey);
     analytics.logEvent("startApp", {{"joueurId", data.dataAccessor.getJoueurId()}});
-    if (const auto crash = takeKeptCrash(core.platform.documents))
-        reportCrash(*crash);
+    for (const ErrorEvent& crash : takeKeptCrashes(core.platform.documents))
+        reportCrash(crash);
     services.audienceBeacon.appStarted();
     kit.transition.fadeTo(data.dataAccessor.getFirstScreen() == FirstScreen::Intro ? SceneId::Intro
                                                                                    : SceneId::IntroGame);

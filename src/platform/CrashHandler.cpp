@@ -3,7 +3,8 @@
 #include "platform/Stacks.h"
 
 #include <execinfo.h>
-#include <sys/mman.h>
+#include <fmt/format.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,15 +21,16 @@ namespace {
 std::atomic<const CrashHandler*> installed = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 constexpr std::array kFatalSignals{SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
-constexpr const char* kKeptReport = "crash.txt";
+/// The first report, which waits for the next launch to take it, and the last of those that came before that launch.
+constexpr std::array<const char*, 2> kKeptReports{"crash.txt", "crash-2.txt"};
 /// Far more than a report of the deepest stack takes; a larger file was not written by the game.
 constexpr std::size_t kLongestKeptReport = 64 << 10;
-/// Room for what the system pushes at a signal, whatever the registers of this processor, and for the unwinder: an
-/// overflowed stack has none left. It costs only the pages that a report touches.
-constexpr std::size_t kSignalStackBytes = 256 << 10;
+/// Named, a frame may tell of many functions inlined into one another; beyond this, only the most recent are sent.
+constexpr std::size_t kLongestNamedStack = 64 << 10;
 /// A report takes no lock, but it may still wait on a console that nobody reads.
 constexpr unsigned kSecondsToReport = 2;
-constexpr int kDeepestStack = 64;
+/// No report holds more frames.
+constexpr std::size_t kDeepestStack = 64;
 
 std::string currentError()
 {
@@ -43,12 +45,15 @@ std::string currentError()
     return "unknown error";
 }
 
-void writeSignalLine(int descriptor, int signal) noexcept
+/// False when it could not be written whole.
+bool writeSignalLine(int descriptor, int signal) noexcept
 {
     const char* const name = sigabbrev_np(signal);
     const char* const description = sigdescr_np(signal);
+    bool whole = true;
     for (const char* part : {"SIG", name ? name : "?", ": ", description ? description : "fatal signal", "\n"})
-        writeAll(descriptor, part);
+        whole = writeAll(descriptor, part) && whole;
+    return whole;
 }
 
 /// As it would have, had nothing caught the signal.
@@ -66,19 +71,57 @@ void writeSignalLine(int descriptor, int signal) noexcept
     _exit(128 + signal);
 }
 
-/// The stack from where the signal struck, so that it does not begin in the handler.
-std::span<void* const> stackAtSignal(std::span<void*> frames, const ucontext_t& context) noexcept
+/// False where nothing is mapped, rather than a fault.
+bool readWord(std::uintptr_t address, std::uintptr_t& word) noexcept
 {
-    const auto found = static_cast<std::size_t>(backtrace(frames.data(), static_cast<int>(frames.size())));
-    const std::span<void* const> stack = frames.first(found);
+    iovec into{.iov_base = &word, .iov_len = sizeof word};
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): an address of this process.
+    iovec from{.iov_base = reinterpret_cast<void*>(address), .iov_len = sizeof word};
+    return process_vm_readv(getpid(), &into, 1, &from, 1, 0) == static_cast<ssize_t>(sizeof word);
+}
+
+/// The stack from where the signal struck, so that it does not begin in the handler. A call through a null or stray
+/// pointer strikes where there is no code, which the unwinder cannot step out of. The return address that the call
+/// pushed, on top of the stack, is then taken as the caller's place, as a return would have left it, in `context`,
+/// which is where the unwinder reads the registers of the interrupted code; they are put back after, for a core dump.
+std::span<void* const> stackAtSignal(std::span<void*> frames, ucontext_t& context) noexcept
+{
+    const auto unwind = [](std::span<void*> into) {
+        return into.first(static_cast<std::size_t>(backtrace(into.data(), static_cast<int>(into.size()))));
+    };
+    const std::span<void*> stack = unwind(frames);
 #ifdef REG_RIP
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr): the register holds an
-    // address.
-    const auto struck = std::ranges::find(stack, reinterpret_cast<void*>(context.uc_mcontext.gregs[REG_RIP]));
-    if (struck != stack.end())
-        return stack.subspan(static_cast<std::size_t>(struck - stack.begin()));
-#endif
+    auto& registers = context.uc_mcontext.gregs;
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr): the registers hold addresses.
+    auto* const struck = reinterpret_cast<void*>(registers[REG_RIP]);
+    const auto at = std::ranges::find(stack, struck);
+    if (at != stack.end() && at + 1 != stack.end())
+        return stack.subspan(static_cast<std::size_t>(at - stack.begin()));
+    std::uintptr_t returnAddress = 0;
+    if (!readWord(static_cast<std::uintptr_t>(registers[REG_RSP]), returnAddress)) {
+        frames[0] = struck;
+        return frames.first(1);
+    }
+    const mcontext_t interrupted = context.uc_mcontext;
+    registers[REG_RIP] = static_cast<greg_t>(returnAddress);
+    registers[REG_RSP] += static_cast<greg_t>(sizeof returnAddress);
+    const std::span<void*> callers = unwind(frames.subspan(1));
+    context.uc_mcontext = interrupted;
+    const auto caller = std::ranges::find(callers, reinterpret_cast<void*>(returnAddress));
+    // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
+    if (caller == callers.end()) {
+        frames[0] = struck;
+        frames[1] = reinterpret_cast<void*>(returnAddress); // NOLINT(performance-no-int-to-ptr)
+        return frames.first(2);
+    }
+    // Just before the caller, in place of the handler's last frame.
+    const auto first = static_cast<std::size_t>(caller - callers.begin());
+    frames[first] = struck;
+    return frames.subspan(first, callers.size() - first + 1);
+#else
+    (void)context;
     return stack;
+#endif
 }
 
 } // namespace
@@ -86,16 +129,6 @@ std::span<void* const> stackAtSignal(std::span<void*> frames, const ucontext_t& 
 struct CrashHandler::Signals {
     Signals()
     {
-        const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-        mapping = mmap(nullptr, page + kSignalStackBytes, PROT_READ | PROT_WRITE,
-                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
-        if (mapping != MAP_FAILED) {
-            // The lowest page stays out of reach: a handler that overflows faults rather than writes below.
-            mprotect(mapping, page, PROT_NONE);
-            const stack_t ours{
-                .ss_sp = static_cast<char*>(mapping) + page, .ss_flags = 0, .ss_size = kSignalStackBytes};
-            sigaltstack(&ours, &previousStack);
-        }
         // glibc loads the unwinder at the first backtrace, which allocates: that is done now, not at a signal.
         std::array<void*, 1> warmUp{};
         backtrace(warmUp.data(), warmUp.size());
@@ -116,20 +149,15 @@ struct CrashHandler::Signals {
     {
         for (std::size_t k = 0; k < kFatalSignals.size(); ++k)
             sigaction(kFatalSignals[k], &previous[k], nullptr);
-        if (mapping != MAP_FAILED) {
-            sigaltstack(&previousStack, nullptr);
-            munmap(mapping, static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + kSignalStackBytes);
-        }
     }
 
-    void* mapping = MAP_FAILED;
-    stack_t previousStack{};
+    SignalStack stack; ///< The main thread's; every other that the game starts has its own.
     std::array<struct sigaction, kFatalSignals.size()> previous{};
 };
 
 CrashHandler::CrashHandler(const DocumentsFolder& documents, std::function<void(const ErrorEvent&)> report)
     : m_report(std::move(report)), m_previous(std::set_terminate(onTerminate)),
-      m_keptReport(documents.replacement(kKeptReport)), m_modules(loadedModules()),
+      m_keptReport(documents.replacement(kKeptReports[0], kKeptReports[1])), m_modules(loadedModules()),
       m_signals(std::make_unique<Signals>())
 {
     installed = this;
@@ -153,42 +181,47 @@ void CrashHandler::onTerminate()
 }
 
 // The first signal is the one reported, and the one that the process dies of; any other thread that faults meanwhile
-// waits for that end. A fault inside the report ends it with what it holds.
+// waits for that end. A fault inside the report ends it with what it holds. The watchdog is armed before anything else,
+// and the report claimed together with its thread, so that no signal, however nested, can wait for a report that no
+// one makes.
 void CrashHandler::onSignal(int signal, siginfo_t* /*info*/, void* context)
 {
     const CrashHandler* const handler = installed.load();
     if (!handler)
         dieOf(signal);
-    const pid_t thread = gettid();
-    if (int none = 0; !handler->m_signal.compare_exchange_strong(none, signal)) {
-        if (handler->m_reporter == thread)
-            dieOf(none);
-        for (;;)
-            pause();
-    }
-    handler->m_reporter = thread;
     struct sigaction overtime {};
     overtime.sa_handler = &CrashHandler::onOvertime;
     sigemptyset(&overtime.sa_mask);
     sigaction(SIGALRM, &overtime, nullptr);
-    alarm(kSecondsToReport);
-    handler->keepReport(signal, *static_cast<const ucontext_t*>(context));
+    // Only the first arms it: the others may not put off the end.
+    if (const unsigned left = alarm(kSecondsToReport); left > 0)
+        alarm(left);
+    const Claim mine{.reporter = gettid(), .signal = signal};
+    if (Claim first{}; !handler->m_claim.compare_exchange_strong(first, mine)) {
+        if (first.reporter == mine.reporter)
+            dieOf(first.signal);
+        for (;;)
+            pause();
+    }
+    handler->keepReport(signal, *static_cast<ucontext_t*>(context));
     dieOf(signal);
 }
 
 void CrashHandler::onOvertime(int /*signal*/)
 {
     const CrashHandler* const handler = installed.load();
-    dieOf(handler ? handler->m_signal.load() : SIGABRT);
+    const int reported = handler ? handler->m_claim.load().signal : 0;
+    dieOf(reported != 0 ? reported : SIGABRT);
 }
 
-// The report is in place as soon as it names the signal, so that a fault in reading the stack leaves that much.
-void CrashHandler::keepReport(int signal, const ucontext_t& context) const noexcept
+// The report is in place as soon as it names the signal, so that a fault in reading the stack leaves that much; never
+// before, so that a full disk leaves no empty report.
+void CrashHandler::keepReport(int signal, ucontext_t& context) const noexcept
 {
-    const int report = m_keptReport.create();
-    if (report >= 0) {
-        writeSignalLine(report, signal);
-        m_keptReport.commit();
+    int report = m_keptReport.create();
+    if (report >= 0 && !(writeSignalLine(report, signal) && m_keptReport.commit())) {
+        ::close(std::exchange(report, -1));
+        m_keptReport.discard();
     }
     std::array<void*, kDeepestStack> frames{};
     const auto stack = stackAtSignal(frames, context);
@@ -205,18 +238,31 @@ void CrashHandler::keepReport(int signal, const ucontext_t& context) const noexc
     writeStack(STDERR_FILENO);
 }
 
-std::optional<ErrorEvent> takeKeptCrash(const DocumentsFolder& documents)
+// What the game did not write is set aside, once, rather than refused at every launch.
+std::vector<ErrorEvent> takeKeptCrashes(const DocumentsFolder& documents)
 {
-    std::optional<std::string> text;
-    try {
-        text = documents.read(kKeptReport, kLongestKeptReport);
-    } catch (const SetupError&) {
-        return std::nullopt; // Not what the game wrote.
+    std::vector<ErrorEvent> reports;
+    for (const char* name : kKeptReports) {
+        std::optional<std::string> text;
+        try {
+            text = documents.read(name, kLongestKeptReport);
+        } catch (const SetupError& error) {
+            documents.refuse(name, error.what());
+            continue;
+        }
+        if (!text)
+            continue;
+        const auto lineEnd = std::min(text->find('\n'), text->size());
+        auto stack = nameKeptStack(std::string_view(*text).substr(lineEnd), kDeepestStack, kLongestNamedStack);
+        if (!stack) {
+            documents.refuse(name, fmt::format("{}: holds more than the {} frames of a report",
+                                               (documents.path() / name).string(), kDeepestStack));
+            continue;
+        }
+        if (documents.remove(name))
+            reports.push_back({text->substr(0, lineEnd), std::move(*stack)});
     }
-    if (!text || !documents.remove(kKeptReport))
-        return std::nullopt;
-    const auto lineEnd = std::min(text->find('\n'), text->size());
-    return ErrorEvent{text->substr(0, lineEnd), nameKeptStack(std::string_view(*text).substr(lineEnd))};
+    return reports;
 }
 
 } // namespace vb

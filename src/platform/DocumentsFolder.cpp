@@ -106,9 +106,23 @@ fs::path DocumentsFolder::setAside(std::string_view name) const
     throw fs::filesystem_error("cannot be set aside", m_path / name, lastError());
 }
 
-DocumentsFolder::Replacement DocumentsFolder::replacement(std::string_view name) const
+void DocumentsFolder::refuse(std::string_view name, std::string_view why) const
 {
-    return {m_path, name};
+    try {
+        m_log.print(fmt::format("{}: it is set aside as {}", why, setAside(name).string()));
+    } catch (const fs::filesystem_error& error) {
+        m_log.print(fmt::format("{}, and cannot be set aside: {}", why, error.code().message()));
+    }
+}
+
+DocumentsFolder::Replacement DocumentsFolder::replacement(std::string_view name, std::string_view beside) const
+{
+    Replacement replacement(m_path, name, beside);
+    if (const Descriptor folder = openFolder(m_path)) {
+        setAsideWhatIsNotAPlainFile(folder.get(), replacement.m_draft);
+        setAsideWhatIsNotAPlainFile(folder.get(), replacement.m_beside);
+    }
+    return replacement;
 }
 
 // Opened without waiting, so that a FIFO is seen for what it is, and without following a link. What stands there
@@ -154,21 +168,34 @@ bool DocumentsFolder::setAsideWhatIsNotAPlainFile(int folder, const std::string&
     }
 }
 
-DocumentsFolder::Replacement::Replacement(const fs::path& folder, std::string_view name)
-    : m_folder(openFolder(folder)), m_name(name), m_draft(fmt::format("{}.part", name))
+DocumentsFolder::Replacement::Replacement(const fs::path& folder, std::string_view name, std::string_view beside)
+    : m_folder(openFolder(folder)), m_name(name), m_beside(beside), m_draft(fmt::format("{}.part", name))
 {
 }
 
 int DocumentsFolder::Replacement::create() const noexcept
 {
     // A draft that an earlier report left half written is only a name to free.
-    ::unlinkat(m_folder.get(), m_draft.c_str(), 0);
+    discard();
     return ::openat(m_folder.get(), m_draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
 }
 
 bool DocumentsFolder::Replacement::commit() const noexcept
 {
-    return ::renameat(m_folder.get(), m_draft.c_str(), m_folder.get(), m_name.c_str()) == 0;
+    const int folder = m_folder.get();
+    if (renameWithoutReplacing(folder, m_draft.c_str(), m_name.c_str()))
+        return true;
+    struct stat waiting {};
+    const bool kept = errno == EEXIST && ::fstatat(folder, m_name.c_str(), &waiting, AT_SYMLINK_NOFOLLOW) == 0 &&
+                      isPlainFile(waiting);
+    // What is not kept is replaced where it can be: not a folder, which is never emptied to make room.
+    return (!kept && ::renameat(folder, m_draft.c_str(), folder, m_name.c_str()) == 0) ||
+           ::renameat(folder, m_draft.c_str(), folder, m_beside.c_str()) == 0;
+}
+
+void DocumentsFolder::Replacement::discard() const noexcept
+{
+    ::unlinkat(m_folder.get(), m_draft.c_str(), 0);
 }
 
 } // namespace vb

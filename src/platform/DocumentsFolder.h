@@ -40,8 +40,12 @@ public:
     /// Nothing is ever replaced. Throws std::filesystem::filesystem_error when it cannot be done.
     std::filesystem::path setAside(std::string_view name) const;
 
-    /// Makes ready, now, to write a file in place of `name` later, when nothing else may be done.
-    Replacement replacement(std::string_view name) const;
+    /// Sets aside what stands under the name, which cannot be used, with one line in the log that begins with `why`.
+    void refuse(std::string_view name, std::string_view why) const;
+
+    /// Makes ready, now, to write a file in place of `name` later, when nothing else may be done. Whatever but a plain
+    /// file stands under the draft's name, or under `beside`, is set aside now, since it could not be replaced then.
+    Replacement replacement(std::string_view name, std::string_view beside) const;
 
 private:
     struct Opening {
@@ -58,19 +62,25 @@ private:
 
 /// Puts a new file in place of another with the system's own calls alone, which a signal handler may make. The file
 /// is made under a name of its own, where nothing stands, and renamed over the old one: whatever stood there, a link
-/// to the save included, is replaced rather than written through.
+/// to the save included, is replaced rather than written through. A plain file of the folder that waits under the
+/// name is kept, though, and the new one goes beside it, over what stood there: of many, the first and the last stay.
 class DocumentsFolder::Replacement {
 public:
-    Replacement(const std::filesystem::path& folder, std::string_view name);
+    Replacement(const std::filesystem::path& folder, std::string_view name, std::string_view beside);
 
     /// A new, empty file to write, or -1 when none can be made.
     int create() const noexcept;
-    /// Puts the file that `create` made under the name. False when it cannot.
+    /// Puts the file that `create` made under the name, or beside it. False when it cannot.
     bool commit() const noexcept;
+    /// Removes the file that `create` made, which is not to be committed.
+    void discard() const noexcept;
 
 private:
+    friend class DocumentsFolder;
+
     Descriptor m_folder;
     std::string m_name;
+    std::string m_beside;
     std::string m_draft;
 };
 

@@ -188,7 +188,7 @@ void writeFrame(int descriptor, std::size_t index, std::uintptr_t address, std::
     writeAll(descriptor, "\n");
 }
 
-std::string nameKeptStack(std::string_view lines)
+std::optional<std::string> nameKeptStack(std::string_view lines, std::size_t deepest, std::size_t longest)
 {
     std::vector<KeptFrame> kept;
     for (std::string_view rest = lines; !rest.empty();) {
@@ -196,7 +196,9 @@ std::string nameKeptStack(std::string_view lines)
         if (end > 0) {
             auto frame = readFrame(rest.substr(0, end));
             if (!frame)
-                return std::string(lines);
+                return std::string(lines.substr(0, longest));
+            if (kept.size() == deepest)
+                return std::nullopt;
             kept.push_back(std::move(*frame));
         }
         rest.remove_prefix(std::min(end + 1, rest.size()));
@@ -207,9 +209,11 @@ std::string nameKeptStack(std::string_view lines)
     std::vector<backward::ResolvedTrace> frames;
     // Printed as the stack of a fault that nothing caught is: the most recent call last.
     for (const KeptFrame& frame : std::views::reverse(kept)) {
-        if (const CodeModule* module = loadedAgain(frame, modules)) {
-            // A return address is just past its call, which may be the last instruction of a function.
-            const std::uintptr_t inCall = frame.index > 0 ? 1 : 0;
+        // A return address is just past its call, which may be the last instruction of a function.
+        const std::uintptr_t inCall = frame.index > 0 ? 1 : 0;
+        const CodeModule* module = loadedAgain(frame, modules);
+        if (module && frame.offset - inCall < module->end - module->base &&
+            module->start <= module->base + frame.offset - inCall) {
             frames.push_back(
                 resolver.resolve(backward::Trace(pointerTo(module->base + frame.offset - inCall), frame.index)));
         } else {
@@ -221,7 +225,12 @@ std::string nameKeptStack(std::string_view lines)
     }
     auto first = frames.cbegin();
     auto last = frames.cend();
-    return textOf(first, last);
+    std::string named = textOf(first, last);
+    if (named.size() <= longest)
+        return named;
+    constexpr std::string_view kCut = "(older calls cut)\n";
+    const auto cut = named.find('\n', named.size() - (longest - std::min(longest, kCut.size())));
+    return std::string(kCut.substr(0, longest)) + (cut == named.npos ? "" : named.substr(cut + 1));
 }
 
 } // namespace vb

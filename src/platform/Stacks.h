@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,8 +33,9 @@ void writeFrame(int descriptor, std::size_t index, std::uintptr_t address,
                 std::span<const CodeModule> modules) noexcept;
 
 /// The stack that lines of `writeFrame` hold, with the functions, files and lines that the modules of this process
-/// tell. A frame in a module that is not loaded now, or not the same file any more, keeps its module and offset. Text
-/// of any other form is given as it is.
-std::string nameKeptStack(std::string_view lines);
+/// tell, in at most `longest` bytes: the most recent calls are kept. A frame in a module that is not loaded now, or
+/// not the same file any more, or at an offset beyond its end, keeps its module and offset. Nothing when the lines hold
+/// more than `deepest` frames; text of any other form is given as it is.
+std::optional<std::string> nameKeptStack(std::string_view lines, std::size_t deepest, std::size_t longest);
 
 } // namespace vb

@@ -69,18 +69,21 @@ TEST(StartUp, ReportsTheLaunchAndACrashToTheServicesThatAreSet)
                 testing::ContainsRegex("startApp.*crash.*oops"));
 }
 
-TEST(StartUp, SendsTheReportThatAFatalSignalKeptAtTheNextLaunchOnce)
+// A launch that crashed before it could send the report that waited kept it beside its own: both are sent.
+TEST(StartUp, SendsTheReportsThatFatalSignalsKeptAtTheNextLaunchOnce)
 {
     const TemporaryDirectory documents;
     std::ofstream(documents.path() / "settings.json") << R"({"server": "http://game.test", "analytics_key": "k"})";
-    const auto die = [&] {
-        RecordingLog log;
-        const CrashHandler handler(DocumentsFolder(documents.path(), log), [](const ErrorEvent&) {});
-        std::raise(SIGSEGV);
-    };
-    EXPECT_EXIT(die(), testing::KilledBySignal(SIGSEGV), "SIGSEGV");
+    for (const int signal : {SIGSEGV, SIGABRT}) {
+        const auto die = [&] {
+            RecordingLog log;
+            const CrashHandler handler(DocumentsFolder(documents.path(), log), [](const ErrorEvent&) {});
+            std::raise(signal);
+        };
+        EXPECT_EXIT(die(), testing::KilledBySignal(signal), sigabbrev_np(signal));
+    }
 
-    for (const std::size_t reports : {1, 0}) {
+    for (const std::size_t reports : {2, 0}) {
         HeadlessGame run(documents.path());
         run.game.start();
         std::vector<std::string> sent;
@@ -90,12 +93,16 @@ TEST(StartUp, SendsTheReportThatAFatalSignalKeptAtTheNextLaunchOnce)
         ASSERT_THAT(sent, testing::SizeIs(reports));
         if (reports) {
             EXPECT_THAT(sent[0], HasSubstr("msg=SIGSEGV%3A%20Segmentation%20fault\r\n"));
-            EXPECT_THAT(sent[0], HasSubstr("TestBody"));
+            EXPECT_THAT(sent[1], HasSubstr("msg=SIGABRT%3A%20Aborted\r\n"));
+            EXPECT_THAT(sent[1], HasSubstr("TestBody"));
         }
     }
     const auto analytics = readFile(documents.path() / "analytics.jsonl", kLargestContentFile);
-    EXPECT_THAT(*analytics, testing::ContainsRegex("startApp.*crash.*SIGSEGV"));
-    EXPECT_EQ(analytics->find("\"crash\""), analytics->rfind("\"crash\""));
+    EXPECT_THAT(*analytics, testing::ContainsRegex("startApp.*crash.*SIGSEGV.*crash.*SIGABRT"));
+    std::size_t logged = 0;
+    for (auto at = analytics->find("\"crash\""); at != analytics->npos; at = analytics->find("\"crash\"", at + 1))
+        ++logged;
+    EXPECT_EQ(logged, 2);
 }
 
 // Anything may stand under the names of the reports: the launch neither waits on it nor sends what it leads to.

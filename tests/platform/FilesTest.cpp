@@ -58,7 +58,9 @@ protected:
         write(stranger, "a stranger's file");
     }
 
-    void make(Standing standing) const
+    void make(Standing standing) const { make(standing, file); }
+
+    void make(Standing standing, const fs::path& file) const
     {
         switch (standing) {
         case Standing::Plain:
@@ -166,23 +168,33 @@ TEST_F(DocumentsFolderTest, AppendsOnlyToAPlainFileOfItsOwnAndElseMakesOne)
     }
 }
 
+// Whatever stands under its name, its draft's or the one beside, a replacement is put in place without writing
+// through anything. A plain file that waits under the name is kept, and so is a folder, which is never emptied to make
+// room: the new one goes beside them.
 TEST_F(DocumentsFolderTest, AReplacementTakesThePlaceOfWhatStoodThereWithoutWritingThroughIt)
 {
-    for (const Case& c : kCases) {
-        clear();
-        make(c.standing);
-        SCOPED_TRACE(testing::Message() << "case " << static_cast<int>(c.standing));
-        const auto replacement = documents.replacement(kName);
-        const Descriptor written(replacement.create());
-        ASSERT_TRUE(written);
-        ASSERT_EQ(::write(written.get(), "new", 3), 3);
-        // Not even a folder is emptied to make room.
-        EXPECT_EQ(replacement.commit(), c.standing != Standing::Folder);
-        if (c.standing != Standing::Folder) {
-            EXPECT_EQ(readFile(file, kCap), "new");
+    const fs::path draft = folder.path() / "settings.json.part";
+    const fs::path beside = folder.path() / "beside";
+    for (const Case& c : kCases)
+        for (const fs::path& at : {file, draft, beside}) {
+            clear();
+            make(c.standing, at);
+            SCOPED_TRACE(testing::Message() << "case " << static_cast<int>(c.standing) << " at " << at);
+            const auto standing = fs::symlink_status(at).type();
+            const auto replacement = documents.replacement(kName, "beside");
+            const Descriptor written(replacement.create());
+            ASSERT_TRUE(written);
+            ASSERT_EQ(::write(written.get(), "new", 3), 3);
+            EXPECT_TRUE(replacement.commit());
+            const bool kept = at == file && (!isSetAside(c) || c.standing == Standing::Folder);
+            EXPECT_EQ(readFile(kept ? beside : file, kCap), "new");
+            if (kept) {
+                EXPECT_EQ(fs::symlink_status(file).type(), standing);
+            }
+            EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+            EXPECT_EQ(log.timesSaid(at.string() + " is "), at != file && isSetAside(c) ? 1 : 0);
+            EXPECT_TRUE(farEndsUnchanged());
         }
-        EXPECT_TRUE(farEndsUnchanged());
-    }
 }
 
 TEST_F(DocumentsFolderTest, SettingAsideNeverReplaces)

@@ -2,11 +2,11 @@
 
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/SignalStack.h"
 
 #include <SDL_image.h>
 #include <fmt/core.h>
 
-#include <future>
 #include <span>
 
 namespace vb {
@@ -111,8 +111,7 @@ void Renderer::prepare(std::vector<const Texture*> files)
     std::vector<std::future<Decoded>> decoding;
     for (std::size_t next = 0; next < files.size(); ++next) {
         while (decoding.size() < std::min(next + kDecodersAtOnce, files.size()))
-            decoding.push_back(std::async(std::launch::async, decode,
-                                          std::get<std::filesystem::path>(files[decoding.size()]->source)));
+            decoding.push_back(startThread(decode, std::get<std::filesystem::path>(files[decoding.size()]->source)));
         fill(allocate(*files[next]), decoding[next].get());
     }
 }
