@@ -16,6 +16,10 @@ namespace fs = std::filesystem;
 
 constexpr int kSchemeVersion = 1;
 
+/// The files that SQLite keeps beside the save: the journal, by which it rolls back a change that a crash cut short,
+/// and those of a write-ahead log, which a file from elsewhere may ask for.
+constexpr std::string_view kCompanions[] = {"-journal", "-wal", "-shm"};
+
 /// Before the first frame a file that a backup or a copy holds for a moment is worth waiting for.
 constexpr std::chrono::milliseconds kStartUpPatience{1000};
 
@@ -158,15 +162,25 @@ void createWhatIsMissing(SqlDatabase& database, std::time_t now, Log& log)
     transaction.commit();
 }
 
+/// SQLite would wait on a FIFO there, write through a second name into a file elsewhere, or refuse the save for a
+/// folder. A plain journal stays, for SQLite to roll it back.
+void setAsideStrangeCompanions(const DocumentsFolder& folder, const fs::path& file)
+{
+    for (const std::string_view suffix : kCompanions)
+        folder.setAsideUnlessPlainFile(file.filename().string() + std::string(suffix));
+}
+
 std::unique_ptr<SqlDatabase> open(const fs::path& file, std::time_t now, Log& log)
 {
     fs::create_directories(file.parent_path());
+    const DocumentsFolder folder(file.parent_path(), log);
+    setAsideStrangeCompanions(folder, file);
     log.print("Checking BD Version");
     const Verdict verdict = examine(file);
     log.print(verdict.message);
     if (!verdict.usable)
         log.print(fmt::format("Starting a new save; the old one is kept as {}",
-                              DocumentsFolder(file.parent_path(), log).setAside(file.filename().string()).string()));
+                              folder.setAside(file.filename().string()).string()));
 
     auto database = std::make_unique<SqlDatabase>(file, kStartUpPatience);
     createWhatIsMissing(*database, now, log);

@@ -106,6 +106,16 @@ fs::path DocumentsFolder::setAside(std::string_view name) const
     throw fs::filesystem_error("cannot be set aside", m_path / name, lastError());
 }
 
+bool DocumentsFolder::setAsideUnlessPlainFile(std::string_view name) const
+{
+    const Descriptor folder = openFolder(m_path);
+    const std::string file(name);
+    struct stat status {};
+    if (::fstatat(folder.get(), file.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT;
+    return isPlainFile(status) || setAsideWhatIsNotAPlainFile(folder.get(), file);
+}
+
 DocumentsFolder::Replacement DocumentsFolder::replacement(std::string_view name) const
 {
     return {m_path, name};

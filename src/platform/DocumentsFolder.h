@@ -36,6 +36,10 @@ public:
     /// False when something is still there under the name.
     bool remove(std::string_view name) const;
 
+    /// Sets aside, without opening it, whatever stands under the name but a plain file of this folder and of no other
+    /// name, as `read` would. False when something else still stands there.
+    bool setAsideUnlessPlainFile(std::string_view name) const;
+
     /// Renames what stands under the name to the first free one of "name.old1", "name.old2"… and gives its path.
     /// Nothing is ever replaced. Throws std::filesystem::filesystem_error when it cannot be done.
     std::filesystem::path setAside(std::string_view name) const;

@@ -1,7 +1,12 @@
 #include "platform/data/Json.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Xml.h"
+#include "support/Child.h"
 #include "support/PlatformTest.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
 
 namespace vb {
 namespace {
@@ -68,6 +73,39 @@ TEST_F(DataFiles, NoStatementWritesTheInnerWorkingsOfAFile)
     database.execute("PRAGMA writable_schema = ON");
     EXPECT_THROW(database.execute("UPDATE sqlite_master SET sql = 'CREATE TABLE t (other TEXT)'"), SqlError);
     EXPECT_EQ(database.query("PRAGMA journal_mode = OFF").at(0).text("journal_mode"), "delete");
+}
+
+// What a caller sets aside may come back before SQLite opens it.
+TEST_F(DataFiles, SQLiteRefusesAJournalThatIsNoPlainFileOfItsOwnRatherThanWaitOrWriteThroughIt)
+{
+    namespace fs = std::filesystem;
+    const fs::path file = platform.directories.documents / "test.db";
+    const fs::path journal = file.string() + "-journal";
+    const vb::TemporaryDirectory elsewhere;
+    const fs::path stranger = elsewhere.path() / "stranger.txt";
+    const std::function<void()> plants[] = {
+        [&] { ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0); },
+        [&] { fs::create_symlink(stranger, journal); },
+        [&] { fs::create_hard_link(stranger, journal); },
+    };
+    SqlDatabase(file).execute("CREATE TABLE t (name TEXT)");
+    for (const auto& plant : plants) {
+        fs::remove(journal);
+        std::ofstream(stranger) << "a stranger's thirty-byte file.";
+        plant();
+        const auto refused = test::exitCodeWithin(std::chrono::seconds(10), [&] {
+            try {
+                SqlDatabase database(file);
+                database.query("SELECT * FROM t");
+                database.execute("INSERT INTO t VALUES ('x')");
+                return 0;
+            } catch (const SqlError&) {
+                return 1;
+            }
+        });
+        EXPECT_EQ(refused, 1) << "nothing means that SQLite waits on the journal";
+        EXPECT_EQ(readFile(stranger, 100), "a stranger's thirty-byte file.");
+    }
 }
 
 TEST_F(DataFiles, OnlyOneGameAtATimeHoldsAFolder)
