@@ -94,6 +94,11 @@ bool SqlError::meansBusy() const
     return m_code == SQLITE_BUSY || m_code == SQLITE_LOCKED;
 }
 
+bool SqlRow::IgnoringCase::operator()(const std::string& a, const std::string& b) const
+{
+    return sqlite3_stricmp(a.c_str(), b.c_str()) < 0;
+}
+
 const SqlRow::Cell& SqlRow::cell(const std::string& column) const
 {
     const auto found = m_cells.find(column);
