@@ -49,7 +49,7 @@ enum class Standing { Plain, Empty, Huge, LinkToTheSave, LinkOutside, DanglingLi
 
 class DocumentsFolderTest : public testing::Test {
 protected:
-    static constexpr std::string_view kName = "settings.json";
+    static constexpr std::string_view kName = "crash.txt";
     static constexpr std::size_t kCap = 64 << 10;
 
     void SetUp() override
@@ -141,12 +141,12 @@ TEST_F(DocumentsFolderTest, ReadsOnlyAPlainFileOfItsOwnAndSetsAsideAnythingElse)
         SCOPED_TRACE(testing::Message() << "case " << static_cast<int>(c.standing));
         if (c.refused) {
             EXPECT_THAT([&] { (void)documents.read(kName, kCap); },
-                        testing::ThrowsMessage<SetupError>(HasSubstr("settings.json: cannot be read")));
+                        testing::ThrowsMessage<SetupError>(HasSubstr("crash.txt: cannot be read")));
         } else {
             EXPECT_EQ(documents.read(kName, kCap), c.read);
         }
         EXPECT_EQ(fs::exists(fs::symlink_status(file)), !isSetAside(c));
-        EXPECT_EQ(fs::exists(fs::symlink_status(folder.path() / "settings.json.old1")), isSetAside(c));
+        EXPECT_EQ(fs::exists(fs::symlink_status(folder.path() / "crash.txt.old1")), isSetAside(c));
         EXPECT_EQ(log.timesSaid(file.string() + " is "), isSetAside(c) ? 1 : 0);
         EXPECT_TRUE(farEndsUnchanged());
     }
@@ -188,10 +188,10 @@ TEST_F(DocumentsFolderTest, AReplacementTakesThePlaceOfWhatStoodThereWithoutWrit
 TEST_F(DocumentsFolderTest, SettingAsideNeverReplaces)
 {
     write(file, "third");
-    fs::create_symlink(stranger, folder.path() / "settings.json.old1");
-    fs::create_directory(folder.path() / "settings.json.old2");
-    EXPECT_EQ(documents.setAside(kName), folder.path() / "settings.json.old3");
-    EXPECT_EQ(readFile(folder.path() / "settings.json.old3", kCap), "third");
+    fs::create_symlink(stranger, folder.path() / "crash.txt.old1");
+    fs::create_directory(folder.path() / "crash.txt.old2");
+    EXPECT_EQ(documents.setAside(kName), folder.path() / "crash.txt.old3");
+    EXPECT_EQ(readFile(folder.path() / "crash.txt.old3", kCap), "third");
     EXPECT_TRUE(farEndsUnchanged());
     EXPECT_THROW(documents.setAside(kName), fs::filesystem_error);
 }
