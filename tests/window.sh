@@ -186,6 +186,13 @@ home_drawn() { grep -qs "startApp" "$documents/analytics.jsonl" && [[ -p $docume
 insist pause home_drawn
 close
 
+# Started without its standard descriptors, the game puts /dev/null under them, not its display connection.
+"$program" --data-dir "$documents" --lang en <&- >&- 2>&- &
+game=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name VaskBimbles)
+for descriptor in 0 1 2; do [[ $(readlink "/proc/$game/fd/$descriptor") == /dev/null ]]; done
+close
+
 # A settings file that cannot be used, here a link to a FIFO, is left as it is and the game goes on without it.
 mv "$documents/settings.json" "$documents/settings.kept"
 mkfifo "$documents/fifo"

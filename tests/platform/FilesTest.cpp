@@ -1,6 +1,8 @@
 #include "platform/DocumentsFolder.h"
 #include "platform/Log.h"
+#include "support/Child.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,6 +44,34 @@ TEST(Files, AFileIsReadWholeOnlyWhenItIsAPlainOneWithinItsCap)
     };
     for (const auto& [name, cap, expected] : cases)
         EXPECT_EQ(readFile(at(name), cap), expected) << name << " within " << cap;
+}
+
+fs::path openedAs(int descriptor)
+{
+    std::error_code error;
+    return fs::read_symlink(fs::path("/proc/self/fd") / std::to_string(descriptor), error);
+}
+
+TEST(Files, AProcessStartedWithoutStandardDescriptorsGetsThemOnDevNull)
+{
+    const std::array<fs::path, 3> before = {openedAs(0), openedAs(1), openedAs(2)};
+    const std::vector<int> closings[] = {{0, 1, 2}, {2}, {0}, {1, 2}, {}};
+    for (const auto& closed : closings) {
+        SCOPED_TRACE(testing::PrintToString(closed));
+        const auto faults = test::exitCodeWithin(std::chrono::seconds(10), [&] {
+            for (const int descriptor : closed)
+                ::close(descriptor);
+            reopenClosedStandardDescriptors();
+            const Descriptor next(::open("/proc/self/exe", O_RDONLY | O_CLOEXEC));
+            int faults = next.get() > 2 ? 0 : 1;
+            for (int descriptor = 0; descriptor < 3; ++descriptor) {
+                const bool wasClosed = std::ranges::find(closed, descriptor) != closed.end();
+                faults |= openedAs(descriptor) == (wasClosed ? fs::path("/dev/null") : before.at(descriptor)) ? 0 : 2;
+            }
+            return faults;
+        });
+        EXPECT_EQ(faults, 0);
+    }
 }
 
 /// What may stand under one of the names of the documents folder.
