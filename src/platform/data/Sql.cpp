@@ -1,18 +1,12 @@
 #include "platform/data/Sql.h"
 
+#include "platform/data/SqlFiles.h"
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <array>
-#include <cerrno>
 #include <cmath>
-#include <mutex>
-#include <string_view>
 
 namespace vb {
 namespace {
@@ -26,50 +20,10 @@ auto translatingErrors(auto&& work)
     }
 }
 
-/// The names under which SQLite keeps its own files beside a database.
-bool isCompanion(std::string_view path)
-{
-    constexpr std::array kSuffixes = {std::string_view("-journal"), std::string_view("-wal"), std::string_view("-shm")};
-    return std::ranges::any_of(kSuffixes, [&](std::string_view suffix) { return path.ends_with(suffix); });
-}
-
-/// Anyone may have put anything under a companion's name, even after the caller has looked: SQLite would wait on a
-/// FIFO forever, or write its journal through a link or a second name into a file elsewhere. Such a file is refused
-/// as it is opened, and SQLite reports that it cannot open the database.
-int openCompanionWarily(const char* path, int flags, int mode)
-{
-    if (!isCompanion(path))
-        return ::open(path, flags, mode);
-    const int file = ::open(path, flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, mode);
-    struct stat status {};
-    if (file < 0 || (::fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1)) {
-        if (file >= 0)
-            ::fcntl(file, F_SETFL, ::fcntl(file, F_GETFL) & ~O_NONBLOCK);
-        return file;
-    }
-    ::close(file);
-    errno = EPERM;
-    return -1;
-}
-
-/// Made once for the whole process, before its first database is opened: SQLite shares its system calls between them.
-void openCompanionsWarily()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
-        if (!system || !system->xSetSystemCall ||
-            system->xSetSystemCall(system, "open", reinterpret_cast<sqlite3_syscall_ptr>(&openCompanionWarily)) !=
-                SQLITE_OK)
-            throw SQLite::Exception("this SQLite cannot be made to open its own files warily", SQLITE_MISUSE);
-    });
-}
-
 std::unique_ptr<SQLite::Database> openDefensively(const std::filesystem::path& file, std::chrono::milliseconds patience)
 {
-    openCompanionsWarily();
     auto database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                       static_cast<int>(patience.count()));
+                                                       static_cast<int>(patience.count()), guardedSqlFileSystem());
     sqlite3* handle = database->getHandle();
     // Triggers and views would run whatever the file holds at each statement: endless rows, or a change of their own.
     for (const auto& [option, value] : {std::pair{SQLITE_DBCONFIG_DEFENSIVE, 1},
