@@ -1,10 +1,8 @@
 #include "support/Child.h"
+#include "support/Plants.h"
 #include "support/SaveTest.h"
 
 #include <sqlite3.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +15,7 @@ namespace vb {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Standing;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -205,52 +204,11 @@ TEST_F(SaveFileTest, WithoutPermissionTheGameSaysSoAndTouchesNothing)
     }
 }
 
-/// What another program, or a hostile one, may have left under the name of one of SQLite's own files.
-enum class Plant { EmptyFile, Fifo, Folder, Socket, LinkToTheSave, LinkOutside, DanglingLink, SecondNameOutside };
-
 class CompanionTest : public test::SaveTest {
 protected:
-    static constexpr Plant kPlants[] = {
-        Plant::EmptyFile,     Plant::Fifo,        Plant::Folder,       Plant::Socket,
-        Plant::LinkToTheSave, Plant::LinkOutside, Plant::DanglingLink, Plant::SecondNameOutside};
     static constexpr const char* kStrangersWords = "a stranger's thirty-byte file.";
 
     void SetUp() override { std::ofstream(stranger) << kStrangersWords; }
-
-    void plant(Plant what, const fs::path& at) const
-    {
-        switch (what) {
-        case Plant::EmptyFile:
-            std::ofstream{at};
-            return;
-        case Plant::Fifo:
-            ASSERT_EQ(mkfifo(at.c_str(), 0600), 0);
-            return;
-        case Plant::Folder:
-            fs::create_directory(at);
-            return;
-        case Plant::Socket:
-            return bindSocket(at);
-        case Plant::LinkToTheSave:
-            return fs::create_symlink("data.db", at);
-        case Plant::LinkOutside:
-            return fs::create_symlink(stranger, at);
-        case Plant::DanglingLink:
-            return fs::create_symlink("nowhere", at);
-        case Plant::SecondNameOutside:
-            return fs::create_hard_link(stranger, at);
-        }
-    }
-
-    /// The socket's own descriptor may close: its name stays in the folder.
-    static void bindSocket(const fs::path& at)
-    {
-        sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
-        ASSERT_LT(at.string().size(), sizeof address.sun_path);
-        at.string().copy(address.sun_path, sizeof address.sun_path - 1);
-        const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM, 0));
-        ASSERT_EQ(::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    }
 
     void clearAllButTheSave() const
     {
@@ -271,12 +229,14 @@ TEST_F(CompanionTest, WhatIsNoPlainFileOfItsOwnIsSetAsideBeforeSQLiteOpensTheSav
     quit();
     enum Fault { LostProgress = 1, NoLineInTheLog = 2 };
     for (const char* suffix : {"-journal", "-wal", "-shm"})
-        for (const Plant what : kPlants) {
-            SCOPED_TRACE(testing::Message() << "data.db" << suffix << " as plant " << static_cast<int>(what));
+        for (const Standing what :
+             {Standing::Empty, Standing::Fifo, Standing::Folder, Standing::Socket, Standing::LinkToTheSave,
+              Standing::LinkOutside, Standing::DanglingLink, Standing::Device, Standing::SecondNameOutside}) {
+            SCOPED_TRACE(testing::Message() << "data.db" << suffix << " as case " << static_cast<int>(what));
             clearAllButTheSave();
             const fs::path companion = documents() / (std::string("data.db") + suffix);
-            plant(what, companion);
-            const bool setAside = what != Plant::EmptyFile;
+            test::plant(what, companion, stranger);
+            const bool setAside = what != Standing::Empty;
             const auto fault = test::exitCodeWithin(std::chrono::seconds(10), [&] {
                 DataAccessor& save = launch().dataAccessor;
                 const bool kept = save.getSynapses() >= 5 && save.addSynapses(1);

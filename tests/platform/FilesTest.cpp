@@ -1,6 +1,7 @@
 #include "platform/DocumentsFolder.h"
 #include "platform/Log.h"
 #include "support/Child.h"
+#include "support/Plants.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -20,12 +21,8 @@ void write(const fs::path& path, std::string_view text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
-/// Costs nothing on disk, and would take all the memory there is to hold.
-void makeSparse(const fs::path& path)
-{
-    write(path, "");
-    fs::resize_file(path, std::uintmax_t{64} << 30);
-}
+using test::makeSparse;
+using test::Standing;
 
 TEST(Files, AFileIsReadWholeOnlyWhenItIsAPlainOneWithinItsCap)
 {
@@ -74,9 +71,6 @@ TEST(Files, AProcessStartedWithoutStandardDescriptorsGetsThemOnDevNull)
     }
 }
 
-/// What may stand under one of the names of the documents folder.
-enum class Standing { Plain, Empty, Huge, LinkToTheSave, LinkOutside, DanglingLink, Fifo, Folder, Device, SecondName };
-
 class DocumentsFolderTest : public testing::Test {
 protected:
     static constexpr std::string_view kName = "crash.txt";
@@ -88,33 +82,7 @@ protected:
         write(stranger, "a stranger's file");
     }
 
-    void make(Standing standing) const
-    {
-        switch (standing) {
-        case Standing::Plain:
-            return write(file, "mine");
-        case Standing::Empty:
-            return write(file, "");
-        case Standing::Huge:
-            return makeSparse(file);
-        case Standing::LinkToTheSave:
-            return fs::create_symlink("data.db", file);
-        case Standing::LinkOutside:
-            return fs::create_symlink(stranger, file);
-        case Standing::DanglingLink:
-            return fs::create_symlink("nowhere", file);
-        case Standing::Fifo:
-            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
-            return;
-        case Standing::Folder:
-            fs::create_directory(file);
-            return;
-        case Standing::Device:
-            return fs::create_symlink("/dev/null", file);
-        case Standing::SecondName:
-            return fs::create_hard_link(save, file);
-        }
-    }
+    void make(Standing standing) const { test::plant(standing, file, stranger); }
 
     /// Each case begins afresh.
     void clear() const
@@ -155,7 +123,7 @@ const Case kCases[] = {
     {Standing::Fifo, std::nullopt},
     {Standing::Folder, std::nullopt},
     {Standing::Device, std::nullopt},
-    {Standing::SecondName, std::nullopt},
+    {Standing::SecondNameOfTheSave, std::nullopt},
 };
 
 bool isSetAside(const Case& c)
