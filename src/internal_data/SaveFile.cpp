@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/data/Sql.h"
+#include "platform/data/SqlFiles.h"
 
 #include <fmt/format.h>
 
@@ -16,10 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kSchemeVersion = 1;
-
-/// The files that SQLite keeps beside the save: the journal, by which it rolls back a change that a crash cut short,
-/// and those of a write-ahead log, which a file from elsewhere may ask for.
-constexpr std::string_view kCompanions[] = {"-journal", "-wal", "-shm"};
 
 /// Before the first frame a file that a backup or a copy holds for a moment is worth waiting for.
 constexpr std::chrono::milliseconds kStartUpPatience{1000};
@@ -232,7 +229,7 @@ void createWhatIsMissing(SqlDatabase& database, std::time_t now, Log& log)
 /// folder. A plain journal stays, for SQLite to roll it back.
 void setAsideStrangeCompanions(const DocumentsFolder& folder, const fs::path& file)
 {
-    for (const std::string_view suffix : kCompanions)
+    for (const std::string_view suffix : kSqlCompanionSuffixes)
         folder.setAsideUnlessPlainFile(file.filename().string() + std::string(suffix));
 }
 

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <mutex>
 #include <set>
@@ -17,11 +16,9 @@
 namespace vb {
 namespace {
 
-constexpr std::array<std::string_view, 3> kCompanionSuffixes = {"-journal", "-wal", "-shm"};
-
 bool hasACompanionsName(std::string_view path)
 {
-    return std::ranges::any_of(kCompanionSuffixes, [&](std::string_view suffix) { return path.ends_with(suffix); });
+    return std::ranges::any_of(kSqlCompanionSuffixes, [&](std::string_view suffix) { return path.ends_with(suffix); });
 }
 
 /// SQLite's own opening of a companion, which may have been planted after any look that the caller took: it would
@@ -75,9 +72,8 @@ private:
     bool isACompanion(std::string_view path)
     {
         const std::lock_guard lock(m_mutex);
-        return std::ranges::any_of(kCompanionSuffixes, [&](std::string_view suffix) {
-            return path.ends_with(suffix) &&
-                   m_databases.contains(std::string(path.substr(0, path.size() - suffix.size())));
+        return std::ranges::any_of(kSqlCompanionSuffixes, [&](std::string_view suffix) {
+            return path.ends_with(suffix) && m_databases.contains(path.substr(0, path.size() - suffix.size()));
         });
     }
 
