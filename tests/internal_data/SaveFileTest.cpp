@@ -123,6 +123,7 @@ TEST_F(SaveFileTest, ASoundSaveKeepsItsRowsWhateverAnotherProgramDidToItsTables)
         {"ALTER TABLE VaskBimbles RENAME COLUMN xp TO experience", 1},
         {"ALTER TABLE Achievements RENAME TO Trophies; CREATE VIEW achievements AS SELECT * FROM Trophies", 1},
         {"DROP TABLE Achievements; CREATE INDEX Achievements ON Levels (unlocked)", 1},
+        {"PRAGMA journal_mode = WAL", 0}, // SQLite then keeps a log and its shared memory beside the save.
     };
     DataAccessor& before = launch().dataAccessor;
     before.addSynapses(5);
