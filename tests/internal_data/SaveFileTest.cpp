@@ -237,7 +237,7 @@ TEST_F(CompanionTest, WhatIsNoPlainFileOfItsOwnIsSetAsideBeforeSQLiteOpensTheSav
             clearAllButTheSave();
             const fs::path companion = documents() / (std::string("data.db") + suffix);
             test::plant(what, companion, stranger);
-            const bool setAside = what != Standing::Empty;
+            const bool setAside = what != Standing::Empty && what != Standing::Huge;
             const auto fault = test::exitCodeWithin(std::chrono::seconds(10), [&] {
                 DataAccessor& save = launch().dataAccessor;
                 const bool kept = save.getSynapses() >= 5 && save.addSynapses(1);
