@@ -100,7 +100,7 @@ TEST_F(SettingsTest, ThePlayersOwnLinkOrSecondNameIsReadAsItIs)
 }
 
 /// Nothing is waited on, nor held in memory beyond the cap, and nothing is renamed: the file is the player's.
-TEST_F(SettingsTest, AFileThatIsTooLargeOrNoPlainOneIsAnsweredAsAMalformedOne)
+TEST_F(SettingsTest, AFileThatIsTooLargeUnreadableOrNoPlainOneIsAnsweredAsAMalformedOne)
 {
     const TemporaryDirectory elsewhere;
     const fs::path fifo = elsewhere.path() / "fifo";
@@ -116,6 +116,7 @@ TEST_F(SettingsTest, AFileThatIsTooLargeOrNoPlainOneIsAnsweredAsAMalformedOne)
         {[&] { fs::create_directory(file); }, "a folder, not a plain file"},
         {[&] { fs::create_symlink("/dev/zero", file); }, "a device, not a plain file"},
         {[&] { fs::create_symlink("nowhere", file); }, "No such file"},
+        {[&] { fs::create_symlink("/proc/self/mem", file); }, "Input/output error"}, // Unreadable, even to root.
     };
     for (const auto& [plant, reason] : cases) {
         SCOPED_TRACE(reason);
