@@ -230,9 +230,9 @@ TEST_F(CompanionTest, WhatIsNoPlainFileOfItsOwnIsSetAsideBeforeSQLiteOpensTheSav
     quit();
     enum Fault { LostProgress = 1, NoLineInTheLog = 2 };
     for (const char* suffix : {"-journal", "-wal", "-shm"})
-        for (const Standing what :
-             {Standing::Empty, Standing::Fifo, Standing::Folder, Standing::Socket, Standing::LinkToTheSave,
-              Standing::LinkOutside, Standing::DanglingLink, Standing::Device, Standing::SecondNameOutside}) {
+        for (const Standing what : {Standing::Empty, Standing::Huge, Standing::Fifo, Standing::Folder, Standing::Socket,
+                                    Standing::LinkToTheSave, Standing::LinkOutside, Standing::DanglingLink,
+                                    Standing::Device, Standing::SecondNameOutside}) {
             SCOPED_TRACE(testing::Message() << "data.db" << suffix << " as case " << static_cast<int>(what));
             clearAllButTheSave();
             const fs::path companion = documents() / (std::string("data.db") + suffix);
