@@ -179,10 +179,36 @@ boxed_and_failed
 grep -q "level_1-1.xml: cannot be read" "$documents/stderr"
 stop_server
 
+# A FIFO in place of the save's journal would hold SQLite for good: it is set aside, and the home screen shows.
+mkfifo "$documents/data.db-journal"
+relaunch
+home_drawn() { grep -qs "startApp" "$documents/analytics.jsonl" && [[ -p $documents/data.db-journal.old1 ]]; }
+insist pause home_drawn
+close
+
+# Started without its standard descriptors, the game puts /dev/null under them, not its display connection.
+"$program" --data-dir "$documents" --lang en <&- >&- 2>&- &
+game=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name VaskBimbles)
+for descriptor in 0 1 2; do [[ $(readlink "/proc/$game/fd/$descriptor") == /dev/null ]]; done
+close
+
+# A settings file that cannot be used, here a link to a FIFO, is left as it is and the game goes on without it.
+mv "$documents/settings.json" "$documents/settings.kept"
+mkfifo "$documents/fifo"
+ln -s fifo "$documents/settings.json"
+launch
+without_settings() { grep -qs "settings.json: cannot be read: it is a FIFO.*goes on without it" "$documents/out.txt"; }
+insist pause without_settings
+close
+[[ -L $documents/settings.json ]]
+rm "$documents/settings.json"
+mv "$documents/settings.kept" "$documents/settings.json"
+
 # A refusal at start-up is shown in a box too.
-echo '{"server": 5}' >"$documents/settings.json"
+: >"$documents/not-a-folder"
 windows_before=$(top_windows)
-"$program" --data-dir "$documents" >/dev/null 2>"$documents/stderr" &
+"$program" --data-dir "$documents/not-a-folder" >/dev/null 2>"$documents/stderr" &
 game=$!
 boxed_and_failed
-grep -qx 'vaskbimbles: .*settings.json: "server" must be a text' "$documents/stderr"
+grep -q "vaskbimbles: .*not-a-folder: " "$documents/stderr"

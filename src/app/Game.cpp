@@ -7,8 +7,8 @@ namespace vb {
 
 Game::Game(Platform& platform)
     : core(platform), data(platform.directories, platform.log, platform.analytics),
-      services(Settings::load(platform.documents), platform.backend.http(), platform.backend.gameService(),
-               data.dataAccessor, platform.log),
+      services(Settings::load(platform.documents, platform.log), platform.backend.http(),
+               platform.backend.gameService(), data.dataAccessor, platform.log),
       kit(core, data, services, [this](Group& parent, SceneId scene, const SceneParams& params) -> Scene& {
           return buildScene(kit, parent, scene, params);
       })

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "app/Options.h"
 #include "platform/CrashHandler.h"
+#include "platform/Files.h"
 #include "platform/sdl/SdlBackend.h"
 #include "utils/SystemStats.h"
 
@@ -71,6 +72,7 @@ void refuse(const SetupError& error)
 
 int main(int argc, char** argv)
 {
+    vb::reopenClosedStandardDescriptors();
     std::optional<vb::Options> options;
     try {
         options = vb::Options::parse(argc, argv, std::cout);

@@ -81,6 +81,36 @@ std::optional<std::string> DocumentsFolder::read(std::string_view name, std::siz
     return bytes;
 }
 
+std::optional<std::string> DocumentsFolder::readAsItIs(std::string_view name, std::size_t cap) const
+{
+    const auto refusal = [&](std::string_view reason) {
+        return SetupError(fmt::format("{}: cannot be read: {}", (m_path / name).string(), reason));
+    };
+    const Descriptor folder = openFolder(m_path);
+    const std::string file(name);
+    struct stat status {};
+    if (::fstatat(folder.get(), file.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        throw refusal(lastError().message());
+    }
+    // Looked at before it is opened, since opening a device may be an act of its own, and again once it is open.
+    const auto refuseAllButAPlainFile = [&](int looked) {
+        if (looked != 0)
+            throw refusal(lastError().message());
+        if (!S_ISREG(status.st_mode))
+            throw refusal(fmt::format("it is {}, not a plain file", kindOf(status)));
+    };
+    refuseAllButAPlainFile(::fstatat(folder.get(), file.c_str(), &status, 0));
+    const Descriptor opened(::openat(folder.get(), file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    refuseAllButAPlainFile(opened ? ::fstat(opened.get(), &status) : -1);
+    ::fcntl(opened.get(), F_SETFL, ::fcntl(opened.get(), F_GETFL) & ~O_NONBLOCK);
+    auto bytes = readRest(opened.get(), cap);
+    if (!bytes)
+        throw refusal(lastError().message());
+    return bytes;
+}
+
 bool DocumentsFolder::append(std::string_view name, std::string_view text) const
 {
     const Opening opening = open(name, O_WRONLY | O_APPEND | O_CREAT);
@@ -104,6 +134,16 @@ fs::path DocumentsFolder::setAside(std::string_view name) const
             break;
     }
     throw fs::filesystem_error("cannot be set aside", m_path / name, lastError());
+}
+
+bool DocumentsFolder::setAsideUnlessPlainFile(std::string_view name) const
+{
+    const Descriptor folder = openFolder(m_path);
+    const std::string file(name);
+    struct stat status {};
+    if (::fstatat(folder.get(), file.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT;
+    return isPlainFile(status) || setAsideWhatIsNotAPlainFile(folder.get(), file);
 }
 
 void DocumentsFolder::refuse(std::string_view name, std::string_view why) const

@@ -13,11 +13,11 @@ namespace vb {
 class Log;
 
 /// The one door to the files that the game keeps in the documents folder beside the save: the settings, the
-/// analytics, a crash report and the saves set aside. Anyone may have put anything under those names, so a file is
-/// used only when it is a plain file of this folder and of no other name: through a link, the game would write over
-/// whatever lies at its far end, the save included, or send a stranger's file to a server. Nothing here waits on what
-/// it opens, as it would on a FIFO. Whatever else stands under a name is set aside with one line in the log, which
-/// frees the name.
+/// analytics, a crash report and the saves set aside. Anyone may have put anything under those names, so a file that
+/// the game writes or sends is used only when it is a plain file of this folder and of no other name: through a link,
+/// the game would write over whatever lies at its far end, the save included, or send a stranger's file to a server.
+/// Nothing here waits on what it opens, as it would on a FIFO. Whatever else stands under a name is set aside with one
+/// line in the log, which frees the name.
 class DocumentsFolder {
 public:
     class Replacement;
@@ -30,11 +30,20 @@ public:
     /// `cap` bytes.
     std::optional<std::string> read(std::string_view name, std::size_t cap) const;
 
+    /// The whole of a file that the player keeps here, read as it is: it may be their own link to a plain file, or a
+    /// second name of one. Nothing when there is none. Throws SetupError when it is not a plain file at the far end,
+    /// cannot be read or holds more than `cap` bytes. Never waits, and never sets anything aside.
+    std::optional<std::string> readAsItIs(std::string_view name, std::size_t cap) const;
+
     /// Adds `text` at the end of the file, which is made when missing. False when it cannot be.
     bool append(std::string_view name, std::string_view text) const;
 
     /// False when something is still there under the name.
     bool remove(std::string_view name) const;
+
+    /// Sets aside, without opening it, whatever stands under the name but a plain file of this folder and of no other
+    /// name, as `read` would. False when something else still stands there.
+    bool setAsideUnlessPlainFile(std::string_view name) const;
 
     /// Renames what stands under the name to the first free one of "name.old1", "name.old2"… and gives its path.
     /// Nothing is ever replaced. Throws std::filesystem::filesystem_error when it cannot be done.

@@ -23,6 +23,18 @@ Descriptor::~Descriptor()
         ::close(m_descriptor);
 }
 
+void reopenClosedStandardDescriptors() noexcept
+{
+    for (int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(standard, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // The lowest free number is taken, which is this one, since those below it are open by now.
+        const int opened = ::open("/dev/null", standard == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (opened != standard && opened >= 0)
+            ::close(opened);
+    }
+}
+
 bool writeAll(int descriptor, std::string_view text) noexcept
 {
     while (!text.empty()) {

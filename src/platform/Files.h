@@ -43,6 +43,10 @@ private:
     int m_descriptor = -1;
 };
 
+/// Puts /dev/null under each of the standard descriptors that the process was started without, before anything else is
+/// opened: else the first file or connection opened takes its number, and whatever is printed goes into it.
+void reopenClosedStandardDescriptors() noexcept;
+
 /// Writes all of `text`, with the system's own calls alone, which a signal handler may make. False when it cannot.
 bool writeAll(int descriptor, std::string_view text) noexcept;
 

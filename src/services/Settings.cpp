@@ -1,6 +1,7 @@
 #include "services/Settings.h"
 
 #include "platform/DocumentsFolder.h"
+#include "platform/Log.h"
 #include "platform/data/Json.h"
 
 #include <fmt/core.h>
@@ -49,13 +50,12 @@ std::optional<std::string_view> assign(Settings& settings, std::string_view name
     return std::nullopt;
 }
 
-} // namespace
-
-Settings Settings::load(const DocumentsFolder& documents)
+/// Throws SetupError, in one line that quotes no value, when the file cannot be used.
+Settings readSettings(const DocumentsFolder& documents)
 {
     const auto file = documents.path() / kFileName;
     Settings settings;
-    const auto text = documents.read(kFileName, kLargestSettings);
+    const auto text = documents.readAsItIs(kFileName, kLargestSettings);
     if (!text)
         return settings;
 
@@ -72,6 +72,19 @@ Settings Settings::load(const DocumentsFolder& documents)
         if (const auto fault = assign(settings, name, value))
             throw SetupError(fmt::format("{}: \"{}\" {}", file.string(), name, *fault));
     return settings;
+}
+
+} // namespace
+
+// Half of the settings would send to a server that the other half does not name.
+Settings Settings::load(const DocumentsFolder& documents, Log& log)
+{
+    try {
+        return readSettings(documents);
+    } catch (const SetupError& error) {
+        log.print(fmt::format("{}; the game goes on without it, and sends nothing", error.what()));
+        return {};
+    }
 }
 
 } // namespace vb

@@ -229,6 +229,20 @@ TEST_F(Map, AFileThatAnotherProgramLocksShowsLockedUntilItIsFreeAndIsLeftAsItWas
     EXPECT_EQ(backend.log().timesSaid("SQLLite error"), 1);
 }
 
+TEST_F(Map, APageRefreshedWhileAnotherProgramLocksTheFileReadsItAgainOnceItIsFree)
+{
+    visit();
+    ASSERT_EQ(faces(1), "PF............");
+    save.unlockLevel({1, 2});
+    SqlDatabase other(saveFile());
+    other.execute("BEGIN EXCLUSIVE");
+    find<LevelSelect>()->add_level({1, 2});
+    EXPECT_EQ(faces(1), "PF............");
+
+    other.execute("ROLLBACK");
+    EXPECT_TRUE(runUntil([&] { return faces(1) == "PPF..........."; }, kFramesPerSecond));
+}
+
 TEST_F(Map, EachArrivalTellsOnePieceOfNewsAndNeverTwice)
 {
     save.grantVaskBimble(CreatureId::Barka);

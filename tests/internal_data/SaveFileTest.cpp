@@ -1,5 +1,8 @@
+#include "support/Child.h"
+#include "support/Plants.h"
 #include "support/SaveTest.h"
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +15,7 @@ namespace vb {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Standing;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -48,6 +52,15 @@ protected:
 
     void open() { InternalBd(documents(), kNow, log); }
 
+    /// As a program that trusts the file would, statements and all.
+    void reshape(const char* statements) const
+    {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(saveFile().c_str(), &other), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(other, statements, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+        sqlite3_close(other);
+    }
+
     void expectRefusal(const std::string& reason)
     {
         EXPECT_THAT([&] { open(); }, ThrowsMessage<SetupError>(AllOf(HasSubstr("data.db"), HasSubstr(reason))));
@@ -78,7 +91,8 @@ TEST_F(SaveFileTest, EachUnusableFileIsKeptUnderANameOfItsOwn)
         [&] { sql("UPDATE BdVersion SET version = 0"); },
         [&] { sql("DELETE FROM BdVersion"); },
         [&] { sql("DROP TABLE BdVersion"); },
-        [&] { sql("ALTER TABLE Levels DROP COLUMN best"); },
+        [&] { sql("DROP TABLE BdVersion; CREATE VIEW BdVersion AS SELECT 1 AS id, 1 AS version"); },
+        [&] { sql("ALTER TABLE Levels RENAME COLUMN id TO level"); },
         [&] { overwrite(0, "This is no database."); },
         [&] { overwrite(kSecondPage, std::string(100, '\xff')); },
         [&] { fs::resize_file(saveFile(), fs::file_size(saveFile()) / 2); },
@@ -94,6 +108,58 @@ TEST_F(SaveFileTest, EachUnusableFileIsKeptUnderANameOfItsOwn)
     for (std::size_t i = 0; i < spoilt.size(); ++i)
         EXPECT_TRUE(readFile(documents() / ("data.db.old" + std::to_string(i + 1)), kLargestContentFile) == spoilt[i])
             << "case " << i + 1;
+}
+
+TEST_F(SaveFileTest, ASoundSaveKeepsItsRowsWhateverAnotherProgramDidToItsTables)
+{
+    const std::pair<const char*, int> changes[] = {
+        // What another program changed, and how many repairs the console tells of.
+        {"ALTER TABLE Levels RENAME COLUMN best TO bestx", 1},
+        {"ALTER TABLE Levels DROP COLUMN best", 1},
+        {"ALTER TABLE Levels DROP COLUMN unlocked", 1},
+        {"ALTER TABLE Levels RENAME COLUMN best TO BEST", 0},
+        {"ALTER TABLE Joueur DROP COLUMN audio", 1},
+        {"ALTER TABLE Habiletes DROP COLUMN vb_id", 1},
+        {"ALTER TABLE VaskBimbles RENAME COLUMN xp TO experience", 1},
+        {"ALTER TABLE Achievements RENAME TO Trophies; CREATE VIEW achievements AS SELECT * FROM Trophies", 1},
+        {"DROP TABLE Achievements; CREATE INDEX Achievements ON Levels (unlocked)", 1},
+        {"PRAGMA journal_mode = WAL", 0}, // SQLite then keeps a log and its shared memory beside the save.
+    };
+    DataAccessor& before = launch().dataAccessor;
+    before.addSynapses(5);
+    before.grantVaskBimble(CreatureId::Barka);
+    for (int chapter = 1; chapter <= GameMap::kChapterCount; ++chapter)
+        for (int number = 1; number <= GameMap::kLevelsInChapter[chapter - 1]; ++number)
+            before.completeLevel({chapter, number}, 2);
+    const auto abilities = before.getAbilitiesForVaskBimble(CreatureId::Barka).size();
+    quit();
+    const std::string played = bytes();
+
+    for (const auto& [change, repairs] : changes) {
+        SCOPED_TRACE(change);
+        quit();
+        std::ofstream(saveFile(), std::ios::binary | std::ios::trunc) << played;
+        reshape(change);
+
+        log.lines.clear();
+        DataAccessor& save = launch().dataAccessor;
+        int open = 0;
+        for (int chapter = 1; chapter <= GameMap::kChapterCount; ++chapter)
+            for (int number = 1; number <= GameMap::kLevelsInChapter[chapter - 1]; ++number)
+                open += save.getLevel({chapter, number}).value_or(LevelRecord{}).unlocked;
+        EXPECT_EQ(open, 66);
+        EXPECT_EQ(save.getSynapses(), 5);
+        EXPECT_EQ(save.getAbilitiesForVaskBimble(CreatureId::Barka).size(), abilities);
+        EXPECT_EQ(save.getAllVaskBimbles().size(), 2U);
+        EXPECT_EQ(save.unlockAchievement("first_win"), AchievementResult::Recorded);
+        EXPECT_TRUE(save.completeLevel({1, 1}, 3));
+        EXPECT_EQ(save.getLevel({1, 1})->best, 3);
+        EXPECT_FALSE(fs::exists(documents() / "data.db.old1"));
+        EXPECT_EQ(log.timesSaid("The "), repairs) << testing::PrintToString(log.lines);
+        if (std::string_view(change).ends_with("bestx")) { // What another program renamed stays, for it to find.
+            EXPECT_EQ(sql("SELECT bestx FROM Levels WHERE bestx = 2").size(), 66U);
+        }
+    }
 }
 
 TEST_F(SaveFileTest, ALaterVersionIsAcceptedUnchanged)
@@ -137,6 +203,54 @@ TEST_F(SaveFileTest, WithoutPermissionTheGameSaysSoAndTouchesNothing)
         fs::permissions(path, fs::perms::owner_all);
         EXPECT_TRUE(bytes() == before);
     }
+}
+
+class CompanionTest : public test::SaveTest {
+protected:
+    static constexpr const char* kStrangersWords = "a stranger's thirty-byte file.";
+
+    void SetUp() override { std::ofstream(stranger) << kStrangersWords; }
+
+    void clearAllButTheSave() const
+    {
+        for (const auto& entry : fs::directory_iterator(documents()))
+            if (entry.path() != saveFile())
+                fs::remove_all(entry.path());
+    }
+
+    std::string strangersWords() const { return readFile(stranger, kLargestContentFile).value_or("gone"); }
+
+    const TemporaryDirectory elsewhere;
+    const fs::path stranger = elsewhere.path() / "stranger.txt";
+};
+
+TEST_F(CompanionTest, WhatIsNoPlainFileOfItsOwnIsSetAsideBeforeSQLiteOpensTheSave)
+{
+    launch().dataAccessor.addSynapses(5);
+    quit();
+    enum Fault { LostProgress = 1, NoLineInTheLog = 2 };
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        for (const Standing what : {Standing::Empty, Standing::Huge, Standing::Fifo, Standing::Folder, Standing::Socket,
+                                    Standing::LinkToTheSave, Standing::LinkOutside, Standing::DanglingLink,
+                                    Standing::Device, Standing::SecondNameOutside}) {
+            SCOPED_TRACE(testing::Message() << "data.db" << suffix << " as case " << static_cast<int>(what));
+            clearAllButTheSave();
+            const fs::path companion = documents() / (std::string("data.db") + suffix);
+            test::plant(what, companion, stranger);
+            const bool setAside = what != Standing::Empty && what != Standing::Huge;
+            const auto fault = test::exitCodeWithin(std::chrono::seconds(10), [&] {
+                DataAccessor& save = launch().dataAccessor;
+                const bool kept = save.getSynapses() >= 5 && save.addSynapses(1);
+                return (kept ? 0 : LostProgress) |
+                       (log.timesSaid(companion.string() + " is ") == (setAside ? 1 : 0) ? 0 : NoLineInTheLog);
+            });
+            EXPECT_EQ(fault, 0) << "nothing means the launch hung";
+            EXPECT_EQ(strangersWords(), kStrangersWords);
+            const fs::path aside = documents() / (std::string("data.db") + suffix + ".old1");
+            EXPECT_EQ(fs::exists(fs::symlink_status(aside)), setAside);
+            EXPECT_TRUE(!fs::exists(fs::symlink_status(companion)) ||
+                        fs::is_regular_file(fs::symlink_status(companion)));
+        }
 }
 
 /// Plays as fast as it can, and is killed at a random moment.

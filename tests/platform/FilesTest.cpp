@@ -1,6 +1,9 @@
 #include "platform/DocumentsFolder.h"
 #include "platform/Log.h"
+#include "support/Child.h"
+#include "support/Plants.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,12 +21,8 @@ void write(const fs::path& path, std::string_view text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
-/// Costs nothing on disk, and would take all the memory there is to hold.
-void makeSparse(const fs::path& path)
-{
-    write(path, "");
-    fs::resize_file(path, std::uintmax_t{64} << 30);
-}
+using test::makeSparse;
+using test::Standing;
 
 TEST(Files, AFileIsReadWholeOnlyWhenItIsAPlainOneWithinItsCap)
 {
@@ -44,12 +43,37 @@ TEST(Files, AFileIsReadWholeOnlyWhenItIsAPlainOneWithinItsCap)
         EXPECT_EQ(readFile(at(name), cap), expected) << name << " within " << cap;
 }
 
-/// What may stand under one of the names of the documents folder.
-enum class Standing { Plain, Empty, Huge, LinkToTheSave, LinkOutside, DanglingLink, Fifo, Folder, Device, SecondName };
+fs::path openedAs(int descriptor)
+{
+    std::error_code error;
+    return fs::read_symlink(fs::path("/proc/self/fd") / std::to_string(descriptor), error);
+}
+
+TEST(Files, AProcessStartedWithoutStandardDescriptorsGetsThemOnDevNull)
+{
+    const std::array<fs::path, 3> before = {openedAs(0), openedAs(1), openedAs(2)};
+    const std::vector<int> closings[] = {{0, 1, 2}, {2}, {0}, {1, 2}, {}};
+    for (const auto& closed : closings) {
+        SCOPED_TRACE(testing::PrintToString(closed));
+        const auto faults = test::exitCodeWithin(std::chrono::seconds(10), [&] {
+            for (const int descriptor : closed)
+                ::close(descriptor);
+            reopenClosedStandardDescriptors();
+            const Descriptor next(::open("/proc/self/exe", O_RDONLY | O_CLOEXEC));
+            int faults = next.get() > 2 ? 0 : 1;
+            for (int descriptor = 0; descriptor < 3; ++descriptor) {
+                const bool wasClosed = std::ranges::find(closed, descriptor) != closed.end();
+                faults |= openedAs(descriptor) == (wasClosed ? fs::path("/dev/null") : before.at(descriptor)) ? 0 : 2;
+            }
+            return faults;
+        });
+        EXPECT_EQ(faults, 0);
+    }
+}
 
 class DocumentsFolderTest : public testing::Test {
 protected:
-    static constexpr std::string_view kName = "settings.json";
+    static constexpr std::string_view kName = "crash.txt";
     static constexpr std::size_t kCap = 64 << 10;
 
     void SetUp() override
@@ -59,34 +83,7 @@ protected:
     }
 
     void make(Standing standing) const { make(standing, file); }
-
-    void make(Standing standing, const fs::path& file) const
-    {
-        switch (standing) {
-        case Standing::Plain:
-            return write(file, "mine");
-        case Standing::Empty:
-            return write(file, "");
-        case Standing::Huge:
-            return makeSparse(file);
-        case Standing::LinkToTheSave:
-            return fs::create_symlink("data.db", file);
-        case Standing::LinkOutside:
-            return fs::create_symlink(stranger, file);
-        case Standing::DanglingLink:
-            return fs::create_symlink("nowhere", file);
-        case Standing::Fifo:
-            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
-            return;
-        case Standing::Folder:
-            fs::create_directory(file);
-            return;
-        case Standing::Device:
-            return fs::create_symlink("/dev/null", file);
-        case Standing::SecondName:
-            return fs::create_hard_link(save, file);
-        }
-    }
+    void make(Standing standing, const fs::path& at) const { test::plant(standing, at, stranger); }
 
     /// Each case begins afresh.
     void clear() const
@@ -127,7 +124,7 @@ const Case kCases[] = {
     {Standing::Fifo, std::nullopt},
     {Standing::Folder, std::nullopt},
     {Standing::Device, std::nullopt},
-    {Standing::SecondName, std::nullopt},
+    {Standing::SecondNameOfTheSave, std::nullopt},
 };
 
 bool isSetAside(const Case& c)
@@ -143,12 +140,12 @@ TEST_F(DocumentsFolderTest, ReadsOnlyAPlainFileOfItsOwnAndSetsAsideAnythingElse)
         SCOPED_TRACE(testing::Message() << "case " << static_cast<int>(c.standing));
         if (c.refused) {
             EXPECT_THAT([&] { (void)documents.read(kName, kCap); },
-                        testing::ThrowsMessage<SetupError>(HasSubstr("settings.json: cannot be read")));
+                        testing::ThrowsMessage<SetupError>(HasSubstr("crash.txt: cannot be read")));
         } else {
             EXPECT_EQ(documents.read(kName, kCap), c.read);
         }
         EXPECT_EQ(fs::exists(fs::symlink_status(file)), !isSetAside(c));
-        EXPECT_EQ(fs::exists(fs::symlink_status(folder.path() / "settings.json.old1")), isSetAside(c));
+        EXPECT_EQ(fs::exists(fs::symlink_status(folder.path() / "crash.txt.old1")), isSetAside(c));
         EXPECT_EQ(log.timesSaid(file.string() + " is "), isSetAside(c) ? 1 : 0);
         EXPECT_TRUE(farEndsUnchanged());
     }
@@ -173,7 +170,7 @@ TEST_F(DocumentsFolderTest, AppendsOnlyToAPlainFileOfItsOwnAndElseMakesOne)
 // room: the new one goes beside them.
 TEST_F(DocumentsFolderTest, AReplacementTakesThePlaceOfWhatStoodThereWithoutWritingThroughIt)
 {
-    const fs::path draft = folder.path() / "settings.json.part";
+    const fs::path draft = folder.path() / (std::string(kName) + ".part");
     const fs::path beside = folder.path() / "beside";
     for (const Case& c : kCases)
         for (const fs::path& at : {file, draft, beside}) {
@@ -200,10 +197,10 @@ TEST_F(DocumentsFolderTest, AReplacementTakesThePlaceOfWhatStoodThereWithoutWrit
 TEST_F(DocumentsFolderTest, SettingAsideNeverReplaces)
 {
     write(file, "third");
-    fs::create_symlink(stranger, folder.path() / "settings.json.old1");
-    fs::create_directory(folder.path() / "settings.json.old2");
-    EXPECT_EQ(documents.setAside(kName), folder.path() / "settings.json.old3");
-    EXPECT_EQ(readFile(folder.path() / "settings.json.old3", kCap), "third");
+    fs::create_symlink(stranger, folder.path() / "crash.txt.old1");
+    fs::create_directory(folder.path() / "crash.txt.old2");
+    EXPECT_EQ(documents.setAside(kName), folder.path() / "crash.txt.old3");
+    EXPECT_EQ(readFile(folder.path() / "crash.txt.old3", kCap), "third");
     EXPECT_TRUE(farEndsUnchanged());
     EXPECT_THROW(documents.setAside(kName), fs::filesystem_error);
 }

@@ -66,7 +66,13 @@ ChapterPage::ChapterPage(Kit& kit, ChapterManager& manager, const ScalingInfo& s
 
 void ChapterPage::updateData()
 {
-    for (const NodeState& state : generateData(m_kit.data, m_chapter).nodes)
+    const ChapterState read = generateData(m_kit.data, m_chapter);
+    // The page keeps what it shows until it is built anew from a save that answers.
+    if (!read.isRead) {
+        m_showsTheSave = false;
+        return;
+    }
+    for (const NodeState& state : read.nodes)
         m_buttons.at(state.id.number - 1)->updateData(state);
 }
 

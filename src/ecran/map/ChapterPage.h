@@ -20,7 +20,8 @@ public:
     /// After a purchase, puts on sale the levels that it has opened the way to.
     void updateData();
 
-    /// False when the save could not be read as the page was built: its levels then show locked.
+    /// False when the save could not be read as the page was built (its levels then show locked) or since refreshed
+    /// (they show what they did).
     bool showsTheSave() const { return m_showsTheSave; }
 
 private:

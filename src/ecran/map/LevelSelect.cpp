@@ -141,7 +141,12 @@ void LevelSelect::buildPage(int chapter, Group& slot)
 {
     checkIfNextChapter(chapter);
     m_pages[chapter] = &slot.add<ChapterPage>(m_kit, m_chapterManager, m_scalingInfo, chapter);
-    if (!m_pages[chapter]->showsTheSave() && !m_awaitingTheSave.isPending())
+    readAgainUnlessShown(*m_pages[chapter]);
+}
+
+void LevelSelect::readAgainUnlessShown(const ChapterPage& page)
+{
+    if (!page.showsTheSave() && !m_awaitingTheSave.isPending())
         m_awaitingTheSave = m_kit.platform.timers.every(*this, kMsBetweenReads, [this] { awaitTheSave(); });
 }
 
@@ -162,8 +167,10 @@ void LevelSelect::awaitTheSave()
 
 void LevelSelect::add_level(LevelId level)
 {
-    if (const auto page = m_pages.find(level.chapter); page != m_pages.end())
+    if (const auto page = m_pages.find(level.chapter); page != m_pages.end()) {
         page->second->updateData();
+        readAgainUnlessShown(*page->second);
+    }
     checkIfNextChapter(m_chapter);
 }
 

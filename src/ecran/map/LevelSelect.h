@@ -32,7 +32,9 @@ private:
     void onSlideEnd();
     void checkIfNextChapter(int chapter);
     void buildPage(int chapter, Group& slot);
-    /// Builds again, once the save answers, the pages that were built while it could not be read.
+    /// A page that could not read the save shows what it did until the save answers.
+    void readAgainUnlessShown(const ChapterPage& page);
+    /// Builds again, once the save answers, the pages that were built or refreshed while it could not be read.
     void awaitTheSave();
 
     int m_chapter; ///< The page in view.

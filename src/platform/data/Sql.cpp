@@ -1,5 +1,7 @@
 #include "platform/data/Sql.h"
 
+#include "platform/data/SqlFiles.h"
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
@@ -21,7 +23,7 @@ auto translatingErrors(auto&& work)
 std::unique_ptr<SQLite::Database> openDefensively(const std::filesystem::path& file, std::chrono::milliseconds patience)
 {
     auto database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                       static_cast<int>(patience.count()));
+                                                       static_cast<int>(patience.count()), guardedSqlFileSystem());
     sqlite3* handle = database->getHandle();
     // Triggers and views would run whatever the file holds at each statement: endless rows, or a change of their own.
     for (const auto& [option, value] : {std::pair{SQLITE_DBCONFIG_DEFENSIVE, 1},
@@ -44,6 +46,11 @@ bool SqlError::meansDamage() const
 bool SqlError::meansBusy() const
 {
     return m_code == SQLITE_BUSY || m_code == SQLITE_LOCKED;
+}
+
+bool SqlRow::IgnoringCase::operator()(const std::string& a, const std::string& b) const
+{
+    return sqlite3_stricmp(a.c_str(), b.c_str()) < 0;
 }
 
 const SqlRow::Cell& SqlRow::cell(const std::string& column) const

@@ -36,8 +36,9 @@ private:
 using SqlValue = std::variant<std::int64_t, double, std::string>;
 
 /// One row of an answer, by column name. A value reads as whichever kind is asked for. As a number, a cell that holds
-/// no finite one (NULL, text, an infinity) reads as 0; as text, NULL reads as "". A column that the row does not hold,
-/// as when another program has renamed it, is a failure of the file like any other: it throws SqlError.
+/// no finite one (NULL, text, an infinity) reads as 0; as text, NULL reads as "". Column names are the same whatever
+/// their case, as in SQLite. A column that the row does not hold, as when another program has renamed it, is a
+/// failure of the file like any other: it throws SqlError.
 class SqlRow {
 public:
     std::int64_t integer(const std::string& column) const { return cell(column).integer; }
@@ -53,9 +54,13 @@ private:
         std::string text;
     };
 
+    struct IgnoringCase {
+        bool operator()(const std::string& a, const std::string& b) const;
+    };
+
     const Cell& cell(const std::string& column) const;
 
-    std::map<std::string, Cell> m_cells;
+    std::map<std::string, Cell, IgnoringCase> m_cells;
 };
 
 /// An open SQLite file, created when missing. Values only ever go in as bound parameters; failures throw SqlError.

@@ -9,11 +9,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A save as another program could leave it, and whether the game is right to set it aside.
+/// A save as another program could leave it, and whether the levels' rows are gone with it.
 struct Shape {
     std::string name;
     std::vector<std::string> statements;
-    bool isSetAside = false;
+    bool losesItsLevels = false;
 };
 
 void PrintTo(const Shape& shape, std::ostream* out)
@@ -69,7 +69,7 @@ protected:
     }
 };
 
-TEST_P(HostileSaveTest, OpensTheMapAndABattleGoesOnOrTheSaveIsSetAside)
+TEST_P(HostileSaveTest, OpensTheMapAndABattleGoesOnWithWhatTheSaveHolds)
 {
     constexpr LevelId kSecond{1, 2};
     {
@@ -91,14 +91,14 @@ TEST_P(HostileSaveTest, OpensTheMapAndABattleGoesOnOrTheSaveIsSetAside)
     const auto partReached = [&] { return static_cast<LevelBataille&>(fight.level()).partCounter(); };
     EXPECT_TRUE(fight.playUntil([&] { return partReached() >= 2; }, 120));
 
-    EXPECT_EQ(fs::exists(path() / "data.db.old1"), GetParam().isSetAside);
+    EXPECT_FALSE(fs::exists(path() / "data.db.old1"));
     DataAccessor& save = run.game.data.dataAccessor;
     EXPECT_TRUE(save.addSynapses(1));
-    if (!GetParam().isSetAside) {
-        EXPECT_EQ(save.getAllVaskBimbles().size(), 2U);
+    EXPECT_EQ(save.getAllVaskBimbles().size(), 2U);
+    EXPECT_GE(save.getSynapses(), 10);
+    if (!GetParam().losesItsLevels) {
         EXPECT_EQ(save.getLevel(kFirstLevel), (LevelRecord{kFirstLevel, true, 3}));
         EXPECT_EQ(save.getLevel(kSecond), (LevelRecord{kSecond, true, 0}));
-        EXPECT_GE(save.getSynapses(), 10);
     }
 }
 
