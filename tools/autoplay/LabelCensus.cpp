@@ -127,13 +127,14 @@ LabelFaults labelFaults(MachineManager& machines, const Display& display)
     LabelFaults faults;
     std::vector<Labels> all;
     const std::vector<Personnage*> fighters = machines.list<Personnage>();
-    std::vector<SeenFace> faces = seenFaces(std::vector<Attackable*>(fighters.begin(), fighters.end()));
+    const std::vector<Standing> shown = standing(std::vector<Attackable*>(fighters.begin(), fighters.end()));
+    std::vector<SeenFace> faces = seenFaces(shown);
     for (SeenFace& face : faces)
         face.area = inset(onScreen(*face.owner, face.area));
     std::vector<SeenFace> heads;
-    for (Personnage* fighter : fighters)
-        if (const Bounds head = headBand(*fighter); !head.isEmpty())
-            heads.push_back({fighter, inset(onScreen(*fighter, head))});
+    for (const Standing& one : shown)
+        if (const Bounds head = headBand(one); !head.isEmpty())
+            heads.push_back({one.fighter, inset(onScreen(*one.fighter, head))});
     for (const Attackable* machine : machines.list<Attackable>()) {
         all.push_back({machine, machine->name(), plainBounds(machine->lifeBar()),
                        plainBounds(&machine->marks().crown()), drawnBounds(machine->lifeBar()),

@@ -85,12 +85,13 @@ struct Place {
 /// Up or down, within about a bar's height of its place in sight, the clear place nearest to the one wished for: where
 /// it is wished, or one part against a part of the labels laid out before, against a face or at the end of its reach.
 /// Farther, it would no longer say whose it is: where nothing is clear, it stays where it is wished, not clear.
-Place upOrDownByItsOwner(const Attackable& owner, const HeadLabels& labels, float wished,
+Place upOrDownByItsOwner(const Standing& standing, const HeadLabels& labels, float wished,
                          std::span<const HeadLabels> before, std::span<const SeenFace> faces,
                          std::span<const Bounds> heads, const Bounds& sight)
 {
+    const Attackable& owner = *standing.fighter;
+    const Bounds& ownersFigure = standing.figure;
     const Bounds all = whole(labels);
-    const Bounds ownersFigure = owner.drawnFigure();
     const float home = intoSight(all.yMin, all.yMax, sight.yMin, sight.yMax);
     const float reach = (labels.bar.isEmpty() ? labels.crown : labels.bar).size().height + 2 * kGap;
     const float highest = std::max(home - reach, sight.yMin - all.yMin);
@@ -148,13 +149,13 @@ bool liesAcross(const Attackable& barOwner, const Bounds& ownersFigure, const Bo
         return false;
     // What shows of a team mate's face behind: above, below and beside the creature's own figure.
     const Bounds& f = face.area;
-    const Bounds& own = ownersFigure;
-    const float top = std::max(f.yMin, own.yMin);
-    const float bottom = std::min(f.yMax, own.yMax);
-    const std::array<Bounds, 4> shown{{{f.xMin, f.yMin, f.xMax, std::min(f.yMax, own.yMin)},
-                                       {f.xMin, std::max(f.yMin, own.yMax), f.xMax, f.yMax},
-                                       {f.xMin, top, std::min(f.xMax, own.xMin), bottom},
-                                       {std::max(f.xMin, own.xMax), top, f.xMax, bottom}}};
+    const Bounds own = f.intersection(ownersFigure);
+    if (own.isEmpty())
+        return true;
+    const std::array<Bounds, 4> shown{{{f.xMin, f.yMin, f.xMax, own.yMin},
+                                       {f.xMin, own.yMax, f.xMax, f.yMax},
+                                       {f.xMin, own.yMin, own.xMin, own.yMax},
+                                       {own.xMax, own.yMin, f.xMax, own.yMax}}};
     return std::ranges::any_of(shown, [&](const Bounds& part) {
         return part.xMin < part.xMax && part.yMin < part.yMax && bar.overlaps(part);
     });
@@ -166,38 +167,34 @@ bool standsOver(const Bounds& bar, const Bounds& head)
     return bar.overlaps(head) && middle > head.xMin && middle < head.xMax;
 }
 
-Bounds headBand(Attackable& creature)
+Bounds headBand(const Standing& creature)
 {
-    if (creature.faction() != Faction::Creatures || !creature.isAlive() || !creature.sprite().isVisible ||
-        !creature.lifeBar())
+    Attackable& owner = *creature.fighter;
+    if (owner.faction() != Faction::Creatures || !owner.isAlive() || !owner.lifeBar())
         return {};
     // Its bar's own place, not where the bar was nudged: the head stays where it is.
-    const Bounds bar = creature.headLabels().bar;
-    const Bounds face = creature.faceBelowOwnBar();
+    const Bounds bar = owner.headLabels().bar;
+    const Bounds& face = creature.face;
     if (bar.isEmpty() || face.isEmpty())
         return {};
     return {face.xMin, std::min(bar.yMin, face.yMin) - kGap, face.xMax, std::max(bar.yMax, face.yMin)};
 }
 
-std::vector<SeenFace> seenFaces(std::span<Attackable* const> fighters)
+std::vector<SeenFace> seenFaces(std::span<const Standing> fighters)
 {
     std::vector<SeenFace> faces;
-    for (Attackable* fighter : fighters) {
-        if (!fighter->sprite().isVisible || !fighter->isAlive())
+    for (const Standing& one : fighters) {
+        if (!one.fighter->isAlive() || one.face.isEmpty())
             continue;
-        const Bounds face = fighter->faceBelowOwnBar();
         // What could show of the face: where its own figure is.
-        const Bounds own = fighter->drawnFigure();
-        const Bounds shown{std::max(face.xMin, own.xMin), std::max(face.yMin, own.yMin), std::min(face.xMax, own.xMax),
-                           std::min(face.yMax, own.yMax)};
-        const auto hidesIt = [&](const Attackable* other) {
-            const Bounds figure = other->drawnFigure();
-            return other->sprite().isVisible && other->position().y > fighter->position().y &&
-                   figure.xMin <= shown.xMin && figure.yMin <= shown.yMin && figure.xMax >= shown.xMax &&
-                   figure.yMax >= shown.yMax;
+        const Bounds shown = one.face.intersection(one.figure);
+        const auto hidesIt = [&](const Standing& other) {
+            const Bounds& figure = other.figure;
+            return other.fighter->position().y > one.fighter->position().y && figure.xMin <= shown.xMin &&
+                   figure.yMin <= shown.yMin && figure.xMax >= shown.xMax && figure.yMax >= shown.yMax;
         };
-        if (!face.isEmpty() && (fighter->faction() == Faction::Creatures || std::ranges::none_of(fighters, hidesIt)))
-            faces.push_back({fighter, face});
+        if (one.fighter->faction() == Faction::Creatures || std::ranges::none_of(fighters, hidesIt))
+            faces.push_back({one.fighter, one.face});
     }
     return faces;
 }
@@ -205,16 +202,16 @@ std::vector<SeenFace> seenFaces(std::span<Attackable* const> fighters)
 void keepLabelsApart(std::span<Attackable* const> fighters, Size screen)
 {
     const Bounds inView{kGap, kGap, screen.width - kGap, screen.height - kGap};
-    std::vector<SeenFace> faces = seenFaces(fighters);
+    const std::vector<Standing> shown = standing(fighters);
+    std::vector<SeenFace> faces = seenFaces(shown);
     // Kept a gap from, but for its top, where the owner's bar ends and a neighbour's may stand level with it.
     for (SeenFace& face : faces)
         face.area = {face.area.xMin - kGap, face.area.yMin, face.area.xMax + kGap, face.area.yMax + kGap};
     std::vector<HeadLabels> laidOut;
     std::vector<Bounds> heads;
-    for (Attackable* fighter : fighters) {
-        if (!fighter->sprite().isVisible)
-            continue;
-        const Bounds figure = fighter->drawnFigure();
+    for (const Standing& one : shown) {
+        Attackable* fighter = one.fighter;
+        const Bounds& figure = one.figure;
         const Bounds& sight = figure.xMin >= 0 && figure.xMax <= screen.width ? inView : kAnywhere;
         keepBodyMarksInSight(*fighter, sight);
         HeadLabels labels = fighter->headLabels();
@@ -226,8 +223,8 @@ void keepLabelsApart(std::span<Attackable* const> fighters, Size screen)
         const bool isRobot = fighter->faction() == Faction::Robots;
         const std::span<const Bounds> othersHeads =
             isRobot ? std::span<const Bounds>(heads) : std::span<const Bounds>();
-        const Place place = upOrDownByItsOwner(*fighter, labels, driftedBack(fighter->headLabelsOffset().y), laidOut,
-                                               faces, othersHeads, sight);
+        const Place place = upOrDownByItsOwner(one, labels, driftedBack(fighter->headLabelsOffset().y), laidOut, faces,
+                                               othersHeads, sight);
         offset.y = place.offset;
         // Over a robot that nothing shows of, its bar would read as the one's before it.
         const bool hidden = fighter->isAlive() && isRobot &&
@@ -242,7 +239,7 @@ void keepLabelsApart(std::span<Attackable* const> fighters, Size screen)
         // Faint labels are in no one's way.
         if (shown == LabelsPlace::clear)
             laidOut.push_back(moved(labels, {0, offset.y}));
-        if (const Bounds head = headBand(*fighter); !head.isEmpty())
+        if (const Bounds head = headBand(one); !head.isEmpty())
             heads.push_back(head);
     }
 }

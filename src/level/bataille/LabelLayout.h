@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Geometry.h"
+#include "level/bataille/Faces.h"
 
 #include <span>
 #include <vector>
@@ -28,7 +28,7 @@ struct SeenFace {
 /// The band over a creature's head where its own bar has its place, as wide as its face, from the top of its face up
 /// past that place: to a child, any bar there is that creature's, even faint. Empty for a robot, and while the
 /// creature's bar does not show.
-Bounds headBand(Attackable& creature);
+Bounds headBand(const Standing& creature);
 
 /// Whether a bar stands over a head's band, and so reads as its: its middle is over the head, not only an end.
 bool standsOver(const Bounds& bar, const Bounds& head);
@@ -38,8 +38,8 @@ bool standsOver(const Bounds& bar, const Bounds& head);
 /// its figure; any other bar keeps off every face.
 bool liesAcross(const Attackable& barOwner, const Bounds& ownersFigure, const Bounds& bar, const SeenFace& face);
 
-/// Of the fighters standing, each one's face below its own bar; but not a robot's that a figure before it hides whole,
-/// for nothing shows of it. A creature's face always shows, over whoever stands before it.
-std::vector<SeenFace> seenFaces(std::span<Attackable* const> fighters);
+/// Of the fighters standing, each one's face; but not a robot's that a figure before it hides whole, for nothing shows
+/// of it. A creature's face always shows, over whoever stands before it.
+std::vector<SeenFace> seenFaces(std::span<const Standing> fighters);
 
 } // namespace vb

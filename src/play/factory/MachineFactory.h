@@ -44,8 +44,8 @@ const CreatureEntry& creature(CreatureId id);
 const RobotEntry* findRobot(std::string_view name);
 const FoodEntry* findFood(std::string_view name);
 
-/// Gives the figure its touch box (its body, and room for a finger below its feet), its centre and its eyes, scaled as
-/// it shows. Returns the height of its body as it shows.
+/// Gives the figure its touch box (its body, and room for a finger below its feet), its centre, its eyes and its face,
+/// scaled as it shows. Returns the height of its body as it shows.
 float fitBody(FactoryEntry& figure, const FigureAnchors& anchors, float fingerRoom);
 /// Only the touch box of that. Returns the height of the body as it shows.
 float fitTouch(FactoryEntry& figure, const FigureAnchors& anchors, float fingerRoom);

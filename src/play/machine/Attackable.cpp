@@ -24,10 +24,6 @@ constexpr double kTextMs = 1000;
 /// Between the life bar and the marks above it.
 constexpr float kCrownGap = 2;
 
-/// Of a face, about the eyes.
-constexpr float kFaceHalfWidth = 45;
-constexpr float kChin = 35;
-
 /// Life bars and marks that find no clear place by their owner: seen, but not in the way.
 constexpr float kFaintLabels = 0.3F;
 constexpr float kLabelsReturnPerFrame = 0.1F;
@@ -157,24 +153,6 @@ void Attackable::hideHpBar()
 const HpBar* Attackable::lifeBar() const
 {
     return m_hpBar && m_hpBar->isVisible ? m_hpBar.get() : nullptr;
-}
-
-Bounds Attackable::faceArea() const
-{
-    const float eyes = kind().eyes.x * facing();
-    const Bounds face{eyes - kFaceHalfWidth, -kind().maxHeight, eyes + kFaceHalfWidth,
-                      std::min(kind().eyes.y + kChin, kind().hitOrigin.y)};
-    return Transform::translation(position())(face);
-}
-
-Bounds Attackable::faceBelowOwnBar()
-{
-    Bounds face = faceArea();
-    if (m_hpBar)
-        face.yMin = std::max(face.yMin, (sprite().toParent() * overlay().toParent() *
-                                         Transform::translation({0, -kind().maxHeight}))(m_hpBar->localBounds())
-                                            .yMax);
-    return face;
 }
 
 Attackable::HeadLabels Attackable::headLabels()

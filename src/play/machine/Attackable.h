@@ -53,13 +53,6 @@ public:
     /// While it shows.
     const HpBar* lifeBar() const;
 
-    /// Where its eyes are, from the top of its head to its chin, in the units of the layer that it stands in: what a
-    /// child looks at to know who it is and how it fares, which nothing of anyone else's should lie across.
-    Bounds faceArea() const;
-    /// The same below the band over its head where its own life bar stands, which is its bar's place and nobody's face:
-    /// what no one else's bar lies across.
-    Bounds faceBelowOwnBar();
-
     /// Where its life bar and the marks over its head stand together, the marks just above the bar, in the units of
     /// the layer that it stands in and before any nudge. Either is empty while it does not show.
     struct HeadLabels {

@@ -1,5 +1,6 @@
 #include "autoplay/LabelCensus.h"
 #include "autoplay/tour/Tour.h"
+#include "level/bataille/Faces.h"
 #include "play/machine/HpBar.h"
 #include "support/FightTest.h"
 
@@ -121,14 +122,14 @@ TEST_F(NeighboursTest, ABarThatWouldLieAcrossAnotherFightersFaceMovesOffItOrStan
         bool faint;
     };
     for (const auto& [name, creatureInFront, barTopBelowChin, movesOff, faint] :
-         {Case{"over the chin", false, -8, true, false}, Case{"over the eyes", false, -45, false, true},
+         {Case{"over the chin", false, -8, true, false}, Case{"over the eyes", false, -35, false, true},
           Case{"a creature's by its head, over the eyes of a robot behind", true, -45, false, false}}) {
         SCOPED_TRACE(name);
         VaskTracker& behind = ghost(kOwnPlace);
         Attackable& front = creatureInFront ? static_cast<Attackable&>(crunch()) : ghost(kOwnPlace + Vector2D{0, 200});
         front.setPosition(kOwnPlace + Vector2D{0, 200});
         frame();
-        const Bounds face = behind.faceArea();
+        const Bounds face = faceOf(behind);
         const Bounds ownPlace = front.headLabels().bar;
         front.setPosition(front.position() + Vector2D{(face.xMin + face.xMax - ownPlace.xMin - ownPlace.xMax) / 2,
                                                       face.yMax + barTopBelowChin - ownPlace.yMin});
