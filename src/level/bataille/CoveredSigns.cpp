@@ -11,12 +11,6 @@
 namespace vb {
 namespace {
 
-/// Each creature's own colour, as bright as its fur in the light, so that its outline says who stands there.
-constexpr std::array<Color, kCreatures.size()> kCreatureColour{{
-    {255, 140, 36},  // Crunch
-    {36, 206, 194},  // Barka
-    {178, 116, 255}, // Ooble
-}};
 constexpr Color kFoodColour{255, 226, 90};
 
 /// A fighter that covers this much of what must be seen lets it show.
@@ -54,7 +48,7 @@ Bounds inSightOf(const VaskBimble& creature)
 
 Color colourOf(const VaskBimble& creature)
 {
-    return kCreatureColour.at(static_cast<std::size_t>(creature.id()));
+    return creature.colour();
 }
 
 Sight figureOf(Machine& machine, Color colour, const Machine* mayCover)

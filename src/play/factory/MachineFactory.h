@@ -1,6 +1,7 @@
 #pragma once
 
 #include "internal_data/AbilityId.h"
+#include "platform/display/Style.h"
 #include "play/factory/PursuitRobot.h"
 #include "play/factory/ShotEntry.h"
 #include "utils/FigureAnchors.h"
@@ -18,6 +19,9 @@ struct CreatureEntry {
 
     /// How many of its first attacks have clips of their own for aiming upwards.
     int upwardAttacks = 0;
+
+    /// Its own, as bright as its fur in the light: what says whose a sign or a life bar is.
+    Color colour;
 };
 
 /// The dark fire that marks a boss.
