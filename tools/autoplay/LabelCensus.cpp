@@ -148,8 +148,7 @@ Bounds inset(const Bounds& face)
     return {face.xMin + kTouch, face.yMin + kTouch, face.xMax - kTouch, face.yMax - kTouch};
 }
 
-/// Of the fighters on their feet, the faces that show. Over a creature's, up to its own bar's height over its figure,
-/// is its head.
+/// Of the fighters on their feet, the faces that show. Over a creature's, up to the top of its figure, is its head.
 std::vector<Face> facesShown(MachineManager& machines, SpriteManager& sprites)
 {
     std::vector<Face> faces;
@@ -162,7 +161,7 @@ std::vector<Face> facesShown(MachineManager& machines, SpriteManager& sprites)
         Bounds head;
         if (const DisplayObject* bar = fighter->lifeBar(); bar && fighter->faction() == Faction::Creatures) {
             const Bounds figure = onScreen(*fighter, fighter->drawnFigure());
-            head = {face.xMin, figure.yMin - shownBounds(bar).size().height, face.xMax, face.yMin};
+            head = {face.xMin, figure.yMin, face.xMax, face.yMin};
         }
         faces.push_back({fighter, inset(face), inset(head)});
     }

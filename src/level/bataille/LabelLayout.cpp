@@ -147,7 +147,7 @@ bool besides(const Bounds& one, const Bounds& other)
 }
 
 InTheWay inTheWayOf(const Attackable& owner, const HeadLabels& labels, std::span<const HeadLabels> before,
-                    std::span<const SeenFace> faces, std::span<const Bounds> heads)
+                    std::span<const SeenFace> faces, std::span<const SeenFace> heads)
 {
     const Bounds all = whole(labels);
     InTheWay near;
@@ -157,9 +157,9 @@ InTheWay inTheWayOf(const Attackable& owner, const HeadLabels& labels, std::span
     for (const SeenFace& face : faces)
         if (face.owner != &owner && besides(labels.bar, face.area))
             near.faces.push_back(&face.area);
-    for (const Bounds& head : heads)
-        if (besides(labels.bar, head))
-            near.heads.push_back(&head);
+    for (const SeenFace& head : heads)
+        if (head.owner != &owner && besides(labels.bar, head.area))
+            near.heads.push_back(&head.area);
     return near;
 }
 
@@ -168,16 +168,16 @@ InTheWay inTheWayOf(const Attackable& owner, const HeadLabels& labels, std::span
 /// place in sight, for farther its bar would no longer say whose it is; a creature's bar goes as far as it takes, for
 /// it is always drawn and says whose it is by its owner's colour. Where nothing is clear, it stays where it is wished,
 /// not clear.
-Place upOrDownByItsOwner(const Standing& standing, const HeadLabels& labels, float wished,
+Place upOrDownByItsOwner(const Standing& standing, const HeadLabels& labels, float wished, bool mayGoHome,
                          std::span<const HeadLabels> before, std::span<const SeenFace> faces,
-                         std::span<const Bounds> heads, const Bounds& sight)
+                         std::span<const SeenFace> heads, const Bounds& sight)
 {
     const Attackable& owner = *standing.fighter;
     const Bounds all = whole(labels);
     const float home = intoSight(all.yMin, all.yMax, sight.yMin, sight.yMax);
     const bool isCreature = owner.faction() == Faction::Creatures;
-    const float reach = isCreature ? std::numeric_limits<float>::max()
-                                   : (labels.bar.isEmpty() ? labels.crown : labels.bar).size().height + 2 * kGap;
+    const float barsHeight = (labels.bar.isEmpty() ? labels.crown : labels.bar).size().height + 2 * kGap;
+    const float reach = isCreature ? std::numeric_limits<float>::max() : barsHeight;
     const float highest = std::max(home - reach, sight.yMin - all.yMin);
     const float lowest = std::min(home + reach, sight.yMax - all.yMax);
     wished = std::clamp(wished, std::min(highest, lowest), lowest);
@@ -202,6 +202,10 @@ Place upOrDownByItsOwner(const Standing& standing, const HeadLabels& labels, flo
                std::ranges::none_of(near.faces, [&](const Bounds* face) { return there.bar.overlaps(*face); }) &&
                std::ranges::none_of(near.heads, [&](const Bounds* head) { return standsOver(there.bar, *head); });
     };
+    // A creature's bar that has stood far away for a while goes back to its place in one step once it is clear, for
+    // it would take seconds to drift there; near by, it drifts.
+    if (mayGoHome && std::abs(wished - home) > barsHeight && isClear(home))
+        return {home, true};
     Place best{wished, false};
     float bestDistance = std::numeric_limits<float>::max();
     for (const float place : places)
@@ -220,8 +224,12 @@ void keepLabelsApart(std::span<Attackable* const> fighters, Size screen)
     // Kept a gap from, but for its top, where the owner's bar ends and a neighbour's may stand level with it.
     for (SeenFace& face : faces)
         face.area = {face.area.xMin - kGap, face.area.yMin, face.area.xMax + kGap, face.area.yMax + kGap};
+    // To a child, any bar over a creature's head is that creature's: everyone else's keeps out of it.
+    std::vector<SeenFace> heads;
+    for (const Standing& one : shown)
+        if (const Bounds head = headBand(one); !head.isEmpty())
+            heads.push_back({one.fighter, head});
     std::vector<HeadLabels> laidOut;
-    std::vector<Bounds> heads;
     for (const Standing& one : shown) {
         Attackable* fighter = one.fighter;
         const Bounds& figure = one.figure;
@@ -232,13 +240,11 @@ void keepLabelsApart(std::span<Attackable* const> fighters, Size screen)
             continue;
         Vector2D offset{acrossInSight(whole(labels), sight), 0};
         labels = moved(labels, offset);
-        // Only a robot's bar yields the band over a creature's head; the team's keep their place first.
         const bool isRobot = fighter->faction() == Faction::Robots;
-        const std::span<const Bounds> othersHeads =
-            isRobot ? std::span<const Bounds>(heads) : std::span<const Bounds>();
         const float was = fighter->headLabelsOffset().y;
-        const float wished = fighter->headLabelsSettled() ? driftedBack(was) : was;
-        const Place place = upOrDownByItsOwner(one, labels, wished, laidOut, faces, othersHeads, sight);
+        const bool settled = fighter->headLabelsSettled();
+        const Place place =
+            upOrDownByItsOwner(one, labels, settled ? driftedBack(was) : was, settled, laidOut, faces, heads, sight);
         offset.y = place.offset;
         // Over a robot that nothing shows of, its bar would read as the one's before it.
         const bool hidden = fighter->isAlive() && isRobot &&
@@ -248,8 +254,6 @@ void keepLabelsApart(std::span<Attackable* const> fighters, Size screen)
         // Labels that are not drawn are in no one's way.
         if (shows)
             laidOut.push_back(moved(labels, {0, offset.y}));
-        if (const Bounds head = headBand(one); !head.isEmpty())
-            heads.push_back(head);
     }
 }
 
