@@ -1,5 +1,6 @@
 #include "level/bataille/CoveredSigns.h"
 
+#include "level/bataille/Faces.h"
 #include "play/machine/ItemSurvie.h"
 #include "play/machine/VaskBimble.h"
 #include "play/machine/VaskTracker.h"
@@ -10,12 +11,6 @@
 namespace vb {
 namespace {
 
-/// Each creature's own colour, as bright as its fur in the light, so that its outline says who stands there.
-constexpr std::array<Color, kCreatures.size()> kCreatureColour{{
-    {255, 140, 36},  // Crunch
-    {36, 206, 194},  // Barka
-    {178, 116, 255}, // Ooble
-}};
 constexpr Color kFoodColour{255, 226, 90};
 
 /// A fighter that covers this much of what must be seen lets it show.
@@ -43,17 +38,17 @@ Bounds placed(Bounds box, Vector2D at)
 }
 
 /// What a child must see of a creature on its feet: its life bar and its face. Someone may stand before the rest.
-Bounds faceOf(const VaskBimble& creature)
+Bounds inSightOf(const VaskBimble& creature)
 {
     const float top = -creature.kind().maxHeight;
-    Bounds sight = creature.faceArea();
+    Bounds sight = faceOf(creature);
     sight.include(placed({-kBarHalfWidth, top - kBarRoom, kBarHalfWidth, top}, creature.position()));
     return sight;
 }
 
 Color colourOf(const VaskBimble& creature)
 {
-    return kCreatureColour.at(static_cast<std::size_t>(creature.id()));
+    return creature.colour();
 }
 
 Sight figureOf(Machine& machine, Color colour, const Machine* mayCover)
@@ -65,7 +60,7 @@ Sight figureOf(Machine& machine, Color colour, const Machine* mayCover)
 Sight standingFigureOf(VaskBimble& creature)
 {
     Sight sight = figureOf(creature, colourOf(creature), &creature);
-    sight.area = faceOf(creature);
+    sight.area = inSightOf(creature);
     sight.isAFace = true;
     sight.drawn.push_back({creature.overlay()});
     return sight;
@@ -143,20 +138,18 @@ void showWhatItHides(Personnage& fighter, std::span<const Sight> sights)
             byCrown.insert(byCrown.end(), sight.drawn.begin(), sight.drawn.end());
     }
     showOver(fighter.anim(), byFigure);
+    // With a unit to spare, which the filtering of the cut's soft edge reaches into.
+    constexpr float kFilterReach = 1;
+    const Bounds face = faceOf(fighter);
     fighter.anim().keptClear =
-        fighter.anim().covered.empty() ? Bounds{} : fighter.figureToLayer().inverse()(eyesAndMouthOf(fighter));
+        fighter.anim().covered.empty()
+            ? Bounds{}
+            : fighter.figureToLayer().inverse()({face.xMin - kFilterReach, face.yMin - kFilterReach,
+                                                 face.xMax + kFilterReach, face.yMax + kFilterReach});
     showOver(fighter.marks().crown(), byCrown);
 }
 
 } // namespace
-
-Bounds eyesAndMouthOf(const Personnage& fighter)
-{
-    constexpr float kBrow = 45;
-    Bounds face = fighter.faceArea();
-    face.yMin = std::max(face.yMin, fighter.position().y + fighter.kind().eyes.y - kBrow);
-    return face;
-}
 
 void signWhatFightersCover(std::span<VaskBimble* const> creatures, std::span<VaskTracker* const> robots,
                            std::span<ItemSurvie* const> food)

@@ -7,7 +7,6 @@
 namespace vb {
 
 class ItemSurvie;
-class Personnage;
 class VaskBimble;
 class VaskTracker;
 
@@ -18,10 +17,5 @@ class VaskTracker;
 /// eyes and mouth of whoever it is drawn over. Called once a frame.
 void signWhatFightersCover(std::span<VaskBimble* const> creatures, std::span<VaskTracker* const> robots,
                            std::span<ItemSurvie* const> food);
-
-/// Of a fighter's face, its eyes and mouth, in the units of the layer that it stands in: what no sign of what it
-/// hides lies over. What crowns its head, a plume, a flame or horns, may carry a sign, or a creature behind it would
-/// be lost behind its top.
-Bounds eyesAndMouthOf(const Personnage& fighter);
 
 } // namespace vb

@@ -2,6 +2,7 @@
 
 #include "autoplay/Fight.h"
 #include "level/bataille/CoveredSigns.h"
+#include "level/bataille/Faces.h"
 #include "play/machine/VaskBimble.h"
 
 #include <cmath>
@@ -133,7 +134,7 @@ std::vector<Bounds> facesAmong(FightLevel& level, std::span<DisplayObject* const
     const Transform toScreen = level.field().gameLayer.toScreen();
     for (const Personnage* fighter : level.field().machines.list<Personnage>())
         if (fighter->isAlive() && std::ranges::find(objects, &fighter->sprite()) != objects.end())
-            faces.push_back(toScreen(eyesAndMouthOf(*fighter)));
+            faces.push_back(toScreen(faceOf(*fighter)));
     return faces;
 }
 
