@@ -60,6 +60,15 @@ struct Bounds {
         return xMin < other.xMax && other.xMin < xMax && yMin < other.yMax && other.yMin < yMax;
     }
 
+    /// Empty where they do not overlap.
+    Bounds intersection(const Bounds& other) const
+    {
+        if (!overlaps(other))
+            return {};
+        return {std::max(xMin, other.xMin), std::max(yMin, other.yMin), std::min(xMax, other.xMax),
+                std::min(yMax, other.yMax)};
+    }
+
     void include(const Bounds& other)
     {
         *this = {std::min(xMin, other.xMin), std::min(yMin, other.yMin), std::max(xMax, other.xMax),
