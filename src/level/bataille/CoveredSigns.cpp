@@ -19,10 +19,13 @@ constexpr std::array<Color, kCreatures.size()> kCreatureColour{{
 }};
 constexpr Color kFoodColour{255, 226, 90};
 
-/// A fighter that covers this much of what must be seen lets it show, until it covers less than the lower share: a
-/// robot that hops over a creature's edge does not make its outline come and go.
+/// Once those who stand before what must be seen cover this much of it, those among them that cover a part of it let
+/// it show, until they cover less than the lower share: a robot that hops over a creature's edge does not make its
+/// outline come and go.
 constexpr float kHidingShare = 0.3F;
 constexpr float kStillHidingShare = 0.15F;
+/// Less than this, and a fighter stands beside it rather than before it.
+constexpr float kCoveringShare = 0.08F;
 
 /// Coming and going over a few frames, so that nothing blinks.
 constexpr float kStepPerFrame = 0.2F;
@@ -104,7 +107,8 @@ struct Sight {
     float depth; ///< Whoever stands lower draws in front.
     const Machine* mayCover;
     std::vector<CoveredSign> drawn;
-    bool isAFace = false; ///< A standing creature's face, which marks over another's head must not hide either.
+    bool isAFace = false;  ///< A standing creature's face, which marks over another's head must not hide either.
+    float hiddenInAll = 0; ///< By all who stand before it, as a share of it.
 };
 
 Bounds placed(Bounds box, Vector2D at)
@@ -255,26 +259,31 @@ void CoveredSigns::update(std::span<VaskBimble* const> creatures, std::span<Vask
                           {{helping->anim(), outlineOf(*helping, kFoodColour), depth}}});
     }
 
-    const auto showWhatItHides = [&](Personnage& fighter) {
+    std::vector<std::pair<Personnage*, Bounds>> fighters;
+    for (VaskTracker* robot : robots)
+        fighters.emplace_back(robot, robot->drawnFigure());
+    for (VaskBimble* creature : creatures)
+        fighters.emplace_back(creature, creature->drawnFigure());
+    for (Sight& sight : sights)
+        for (const auto& [fighter, figure] : fighters)
+            sight.hiddenInAll += hiddenShare(*fighter, figure, sight);
+
+    for (const auto& [fighter, figure] : fighters) {
         std::vector<CoveredSign> byFigure;
         std::vector<CoveredSign> byCrown;
-        const Bounds figure = fighter.drawnFigure();
         for (const Sight& sight : sights) {
-            const bool wasShown = isShownOver(fighter.anim(), sight.drawn.front());
-            if (hiddenShare(fighter, figure, sight) >= (wasShown ? kStillHidingShare : kHidingShare))
+            const bool wasShown = isShownOver(fighter->anim(), sight.drawn.front());
+            if (hiddenShare(*fighter, figure, sight) >= kCoveringShare &&
+                sight.hiddenInAll >= (wasShown ? kStillHidingShare : kHidingShare))
                 byFigure.insert(byFigure.end(), sight.drawn.begin(), sight.drawn.end());
-            if (sight.isAFace && crownsBefore(fighter, sight))
+            if (sight.isAFace && crownsBefore(*fighter, sight))
                 byCrown.insert(byCrown.end(), sight.drawn.begin(), sight.drawn.end());
         }
-        showOver(fighter.anim(), byFigure, m_textures, m_softSquare);
-        if (auto* over = dynamic_cast<SignsOver*>(fighter.anim().drawnOver.get()))
-            over->keptClear = fighter.figureToLayer().inverse()(eyesAndMouthOf(fighter));
-        showOver(fighter.marks().crown(), byCrown, m_textures, m_softSquare);
-    };
-    for (VaskTracker* robot : robots)
-        showWhatItHides(*robot);
-    for (VaskBimble* creature : creatures)
-        showWhatItHides(*creature);
+        showOver(fighter->anim(), byFigure, m_textures, m_softSquare);
+        if (auto* over = dynamic_cast<SignsOver*>(fighter->anim().drawnOver.get()))
+            over->keptClear = fighter->figureToLayer().inverse()(eyesAndMouthOf(*fighter));
+        showOver(fighter->marks().crown(), byCrown, m_textures, m_softSquare);
+    }
 }
 
 } // namespace vb
