@@ -174,11 +174,16 @@ std::span<const CoveredSign> signsOver(const Group& front)
     return over ? std::span<const CoveredSign>(over->signs) : std::span<const CoveredSign>();
 }
 
+// A big figure has a big eye: about it, the face grows with the figure.
 Bounds eyesAndMouthOf(const Personnage& fighter)
 {
     constexpr float kBrow = 45;
+    constexpr float kEyeShare = 0.15F;
+    const float eyeReach = kEyeShare * fighter.kind().maxHeight;
+    const Vector2D eye = fighter.position() + Vector2D{fighter.kind().eyes.x * fighter.facing(), fighter.kind().eyes.y};
     Bounds face = fighter.faceArea();
-    face.yMin = std::max(face.yMin, fighter.position().y + fighter.kind().eyes.y - kBrow);
+    face.include({eye.x - eyeReach, eye.y - eyeReach, eye.x + eyeReach, eye.y + eyeReach});
+    face.yMin = std::max(face.yMin, eye.y - std::max(kBrow, eyeReach));
     return face;
 }
 
