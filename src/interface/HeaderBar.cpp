@@ -91,9 +91,9 @@ Bounds HeaderBar::purseBounds() const
     return purse;
 }
 
-void HeaderBar::seeThroughPurse(bool isBehind)
+void HeaderBar::fadePurseOverPlay(bool playIsBehind)
 {
-    m_icon.alpha = m_counter.alpha = kPurseFade.next(m_icon.alpha, isBehind);
+    m_icon.alpha = m_counter.alpha = kPurseFade.next(m_icon.alpha, playIsBehind);
 }
 
 void HeaderBar::synapseFieldColor(Color color)

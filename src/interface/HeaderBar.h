@@ -39,7 +39,7 @@ public:
     /// The synapse icon and counter, on the screen.
     Bounds purseBounds() const;
     /// Called once a frame: while something of play passes behind the icon and the counter, they fade to let it show.
-    void seeThroughPurse(bool isBehind);
+    void fadePurseOverPlay(bool playIsBehind);
 
 private:
     HeaderBar(Kit& kit, const ScalingInfo& scaling_info, std::string_view backPicture, const PauseActions& actions);

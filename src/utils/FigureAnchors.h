@@ -63,6 +63,10 @@ inline constexpr std::string_view body = "body";     ///< A size: the width and 
 inline constexpr std::string_view centre = "centre"; ///< The middle of the body, where shots land.
 inline constexpr std::string_view eye = "eye";       ///< Where dizziness and blindness show.
 inline constexpr std::string_view bar = "bar";       ///< Where the life bar and the floating texts stand.
+/// Two opposite corners of the box round its eyes and mouth, brows and big eyes included: what a child looks at to
+/// know who it is and how it fares, which nothing of anyone else's may cover.
+inline constexpr std::string_view brow = "brow";
+inline constexpr std::string_view chin = "chin";
 inline constexpr std::string_view muzzle = "muzzle"; ///< Where a robot's shot leaves.
 /// A size: what the others touch of the figure as it runs in a pursuit. A creature's is narrower than its drawing, so
 /// that a brush of ears or tail is no hit; a robot's ends as far below its top as a runner's foot strip hangs.
@@ -109,13 +113,13 @@ struct Figure {
     std::span<const std::string_view> needed;
 };
 
-inline constexpr std::array<std::string_view, 4> kRobot{body, centre, eye, muzzle};
-inline constexpr std::array<std::string_view, 5> kPursuitRobot{body, centre, eye, muzzle, runner};
+inline constexpr std::array<std::string_view, 6> kRobot{body, centre, eye, brow, chin, muzzle};
+inline constexpr std::array<std::string_view, 7> kPursuitRobot{body, centre, eye, brow, chin, muzzle, runner};
 inline constexpr std::array<std::string_view, 1> kFood{body}; ///< Its touch box, with room for a finger below.
-inline constexpr std::array<std::string_view, 8> kCreature{
-    body, centre, eye, bar, runner, attackMuzzles[0], attackMuzzles[1], attackMuzzles[2]};
-inline constexpr std::array<std::string_view, 9> kFourShotCreature{
-    body, centre, eye, bar, runner, attackMuzzles[0], attackMuzzles[1], attackMuzzles[2], attackMuzzles[3]};
+inline constexpr std::array<std::string_view, 10> kCreature{
+    body, centre, eye, brow, chin, bar, runner, attackMuzzles[0], attackMuzzles[1], attackMuzzles[2]};
+inline constexpr std::array<std::string_view, 11> kFourShotCreature{
+    body, centre, eye, brow, chin, bar, runner, attackMuzzles[0], attackMuzzles[1], attackMuzzles[2], attackMuzzles[3]};
 
 inline constexpr std::array<std::string_view, 2> kTrough{empty, full};
 inline constexpr std::array<std::string_view, 3> kSliderTrough{rest, empty, full};

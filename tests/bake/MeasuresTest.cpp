@@ -16,7 +16,8 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 constexpr const char* kRobotAnchors = R"(<anchor name="body" size="100 150"/><anchor name="centre" at="0 -70"/>)"
-                                      R"(<anchor name="eye" at="{5 * 2} -120"/><anchor name="muzzle" at="40 -90"/>)";
+                                      R"(<anchor name="eye" at="{5 * 2} -120"/><anchor name="brow" at="30 -100"/>)"
+                                      R"(<anchor name="chin" at="-10 -140"/><anchor name="muzzle" at="40 -90"/>)";
 
 /// A bar's mask, whose drawing is not centred on its origin.
 std::string troughOf(const std::string& anchors, const std::string& figure = R"(figure="trough")")
@@ -62,6 +63,8 @@ TEST_F(MeasuresTest, ARobotsKindTakesItsSizeAndPointsFromItsDrawing)
     const float scale = kind.figure.customScale; // The sheet's own scale is the pictures', not the anchors'.
     EXPECT_EQ(robot.figure.hitOrigin, (Vector2D{0, -70} * scale));
     EXPECT_EQ(robot.figure.eyes, (Vector2D{10, -120} * scale));
+    EXPECT_EQ(robot.figure.face, (Bounds{-10 * scale, -140 * scale, 30 * scale, -100 * scale}))
+        << "between its two corners, whichever they are";
     EXPECT_EQ(robot.shot.offset, (Vector2D{40, -90} * scale));
     EXPECT_EQ(robot.figure.touchBox->width, 100 * scale);
     EXPECT_GT(robot.figure.maxHeight, 150 * scale) << "the life bar stands above the figure";
@@ -81,7 +84,8 @@ TEST_F(MeasuresTest, ACreatureShootsFromAMuzzleForEachAttackButItsBlast)
             R"(figure="crunch")",
             R"(<anchor name="body" size="120 160"/><anchor name="centre" at="0 -60"/><anchor name="eye" at="8 -100"/>)"
             R"(<anchor name="bar" at="0 -180"/><anchor name="runner" size="50 150"/><anchor name="muzzle1" at="40 -50"/>)"
-            R"(<anchor name="muzzle2" at="30 -80"/><anchor name="muzzle3" at="70 -150"/>)"));
+            R"(<anchor name="muzzle2" at="30 -80"/><anchor name="muzzle3" at="70 -150"/>)"
+            R"(<anchor name="brow" at="-20 -130"/><anchor name="chin" at="30 -70"/>)"));
     bakeCleanly();
 
     const CreatureEntry crunch = MachineFactory::fitted(MachineFactory::creature(CreatureId::Crunch), bakedAnchors());

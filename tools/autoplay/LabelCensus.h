@@ -5,12 +5,13 @@
 namespace vb {
 
 class MachineManager;
+class SpriteManager;
 
 /// What a still shows wrong of the life bars and the marks over the fighters, measured on the screen as it is drawn:
-/// two bars that overlap, or a bar and the marks over a head, one's own or another's; a bar across another fighter's
-/// face it must keep off, where a child would read it as that one's, or over a creature's head, faint or not; and a bar
-/// or a mark over a figure that stands whole in view, which the edge of the screen cuts. Bars and marks drawn faint,
-/// which stand back where there is no room, are in no one's way and cover no face.
+/// two bars that overlap, or a bar and the marks over a head, one's own or another's; a bar across the eyes and mouth
+/// of another fighter, where its drawing puts them and unless a figure drawn before it hides them whole; a bar over a
+/// creature's head, where a child would read it as that creature's; and a bar or a mark over a figure that stands
+/// whole in view, which the edge of the screen cuts. Whatever is drawn counts, however faint.
 struct LabelFaults {
     int overlaps = 0;
     int faces = 0;
@@ -21,7 +22,7 @@ struct LabelFaults {
     bool any() const { return overlaps + faces + heads + cuts > 0; }
 };
 
-LabelFaults labelFaults(MachineManager& machines, const Display& display);
+LabelFaults labelFaults(MachineManager& machines, SpriteManager& sprites, const Display& display);
 
 /// In the battle, survival or pursuit in view; none elsewhere.
 LabelFaults labelFaults(HeadlessGame& game);

@@ -1,5 +1,6 @@
 #include "level/bataille/CoveredSigns.h"
 
+#include "level/bataille/Faces.h"
 #include "platform/display/Textures.h"
 #include "play/machine/ItemSurvie.h"
 #include "play/machine/VaskBimble.h"
@@ -33,6 +34,9 @@ constexpr float kStepPerFrame = 0.2F;
 /// Over the figure, the life bar and its shadow.
 constexpr float kBarRoom = 24;
 constexpr float kBarHalfWidth = 30;
+
+/// Past the face, so that the soft edge of the place kept clear, filtered, leaves no trace over it.
+constexpr float kClearBeyondFace = 3;
 
 /// A square, solid but for a margin over which it fades out, laid over a place kept clear and its margin so that the
 /// place has no hard edge.
@@ -111,6 +115,11 @@ struct Sight {
     float hiddenInAll = 0; ///< By all who stand before it, as a share of it.
 };
 
+Bounds grown(Bounds box, float by)
+{
+    return {box.xMin - by, box.yMin - by, box.xMax + by, box.yMax + by};
+}
+
 Bounds placed(Bounds box, Vector2D at)
 {
     return {box.xMin + at.x, box.yMin + at.y, box.xMax + at.x, box.yMax + at.y};
@@ -120,7 +129,7 @@ Bounds placed(Bounds box, Vector2D at)
 Bounds inSightOf(const VaskBimble& creature)
 {
     const float top = -creature.kind().maxHeight;
-    Bounds sight = creature.faceArea();
+    Bounds sight = faceOf(creature);
     sight.include(placed({-kBarHalfWidth, top - kBarRoom, kBarHalfWidth, top}, creature.position()));
     return sight;
 }
@@ -172,19 +181,6 @@ std::span<const CoveredSign> signsOver(const Group& front)
 {
     const auto* over = dynamic_cast<const SignsOver*>(front.drawnOver.get());
     return over ? std::span<const CoveredSign>(over->signs) : std::span<const CoveredSign>();
-}
-
-// A big figure has a big eye: about it, the face grows with the figure.
-Bounds eyesAndMouthOf(const Personnage& fighter)
-{
-    constexpr float kBrow = 45;
-    constexpr float kEyeShare = 0.15F;
-    const float eyeReach = kEyeShare * fighter.kind().maxHeight;
-    const Vector2D eye = fighter.position() + Vector2D{fighter.kind().eyes.x * fighter.facing(), fighter.kind().eyes.y};
-    Bounds face = fighter.faceArea();
-    face.include({eye.x - eyeReach, eye.y - eyeReach, eye.x + eyeReach, eye.y + eyeReach});
-    face.yMin = std::max(face.yMin, eye.y - std::max(kBrow, eyeReach));
-    return face;
 }
 
 std::shared_ptr<FigureOutline> CoveredSigns::outlineOf(Machine& machine, Color colour)
@@ -286,7 +282,7 @@ void CoveredSigns::update(std::span<VaskBimble* const> creatures, std::span<Vask
         }
         showOver(fighter->anim(), byFigure, m_textures, m_softSquare);
         if (auto* over = dynamic_cast<SignsOver*>(fighter->anim().drawnOver.get()))
-            over->keptClear = fighter->figureToLayer().inverse()(eyesAndMouthOf(*fighter));
+            over->keptClear = fighter->figureToLayer().inverse()(grown(faceOf(*fighter), kClearBeyondFace));
         showOver(fighter->marks().crown(), byCrown, m_textures, m_softSquare);
     }
 }

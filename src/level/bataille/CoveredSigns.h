@@ -8,7 +8,6 @@ namespace vb {
 
 class ItemSurvie;
 class Machine;
-class Personnage;
 class VaskBimble;
 class VaskTracker;
 
@@ -47,10 +46,5 @@ private:
 
 /// What is drawn over a figure or its crown of marks, for a look from outside.
 std::span<const CoveredSign> signsOver(const Group& front);
-
-/// Of a fighter's face, its eyes and mouth, in the units of the layer that it stands in: what no sign of what it
-/// hides lies over. What crowns its head, a plume, a flame or horns, may carry a sign, or a creature behind it would
-/// be lost behind its top.
-Bounds eyesAndMouthOf(const Personnage& fighter);
 
 } // namespace vb

@@ -1,5 +1,6 @@
 #include "level/bataille/LabelLayout.h"
 
+#include "level/bataille/Faces.h"
 #include "play/machine/Attackable.h"
 
 #include <algorithm>
@@ -77,144 +78,153 @@ void keepBodyMarksInSight(Attackable& fighter, const Bounds& sight)
                                intoSight(reach.yMin, reach.yMax, sight.yMin, sight.yMax)});
 }
 
-struct Place {
-    float offset;
-    bool clear;
+/// A face that no one else's life bar lies across, in the units of the layer that its owner stands in.
+struct SeenFace {
+    const Attackable* owner;
+    Bounds area;
 };
 
-/// Up or down, within about a bar's height of its place in sight, the clear place nearest to the one wished for: where
-/// it is wished, or one part against a part of the labels laid out before, against a face or at the end of its reach.
-/// Farther, it would no longer say whose it is: where nothing is clear, it stays where it is wished, not clear.
-Place upOrDownByItsOwner(const Attackable& owner, const HeadLabels& labels, float wished,
-                         std::span<const HeadLabels> before, std::span<const SeenFace> faces,
-                         std::span<const Bounds> heads, const Bounds& sight)
-{
-    const Bounds all = whole(labels);
-    const Bounds ownersFigure = owner.drawnFigure();
-    const float home = intoSight(all.yMin, all.yMax, sight.yMin, sight.yMax);
-    const float reach = (labels.bar.isEmpty() ? labels.crown : labels.bar).size().height + 2 * kGap;
-    const float highest = std::max(home - reach, sight.yMin - all.yMin);
-    const float lowest = std::min(home + reach, sight.yMax - all.yMax);
-    wished = std::clamp(wished, std::min(highest, lowest), lowest);
-    std::vector<float> places{wished, highest, lowest};
-    const auto against = [&](const Bounds& mine, const Bounds& theirs) {
-        if (!mine.isEmpty() && !theirs.isEmpty())
-            places.insert(places.end(), {theirs.yMin - kGap - mine.yMax, theirs.yMax + kGap - mine.yMin});
-    };
-    for (const HeadLabels& other : before)
-        for (const Bounds* mine : {&labels.bar, &labels.crown})
-            for (const Bounds* theirs : {&other.bar, &other.crown})
-                against(*mine, *theirs);
-    for (const SeenFace& face : faces)
-        against(labels.bar, face.area);
-    for (const Bounds& head : heads)
-        against(labels.bar, head);
-    // Off every face if it can be, else off those it must keep off: a creature's bar over a robot behind it moves
-    // off the robot's face where there is room, but does not stand faint for it.
-    const auto isClear = [&](float place, bool offEveryFace) {
-        const HeadLabels there = moved(labels, {0, place});
-        return place >= highest && place <= lowest &&
-               std::ranges::none_of(before, [&](const HeadLabels& other) { return clash(there, other); }) &&
-               std::ranges::none_of(faces,
-                                    [&](const SeenFace& face) {
-                                        return offEveryFace ? face.owner != &owner && there.bar.overlaps(face.area)
-                                                            : liesAcross(owner, ownersFigure, there.bar, face);
-                                    }) &&
-               std::ranges::none_of(heads, [&](const Bounds& head) { return standsOver(there.bar, head); });
-    };
-    for (const bool offEveryFace : {true, false}) {
-        Place best{wished, false};
-        float bestDistance = std::numeric_limits<float>::max();
-        for (const float place : places)
-            if (const float distance = std::abs(place - wished);
-                distance < bestDistance && isClear(place, offEveryFace))
-                best = {place, true}, bestDistance = distance;
-        if (best.clear)
-            return best;
-    }
-    return {wished, false};
-}
-
-} // namespace
-
-bool liesAcross(const Attackable& barOwner, const Bounds& ownersFigure, const Bounds& bar, const SeenFace& face)
-{
-    const Attackable& faceOwner = *face.owner;
-    if (&faceOwner == &barOwner || !bar.overlaps(face.area))
-        return false;
-    if (barOwner.faction() != Faction::Creatures || faceOwner.position().y >= barOwner.position().y)
-        return true;
-    if (faceOwner.faction() != Faction::Creatures)
-        return false;
-    // What shows of a team mate's face behind: above, below and beside the creature's own figure.
-    const Bounds& f = face.area;
-    const Bounds& own = ownersFigure;
-    const float top = std::max(f.yMin, own.yMin);
-    const float bottom = std::min(f.yMax, own.yMax);
-    const std::array<Bounds, 4> shown{{{f.xMin, f.yMin, f.xMax, std::min(f.yMax, own.yMin)},
-                                       {f.xMin, std::max(f.yMin, own.yMax), f.xMax, f.yMax},
-                                       {f.xMin, top, std::min(f.xMax, own.xMin), bottom},
-                                       {std::max(f.xMin, own.xMax), top, f.xMax, bottom}}};
-    return std::ranges::any_of(shown, [&](const Bounds& part) {
-        return part.xMin < part.xMax && part.yMin < part.yMax && bar.overlaps(part);
-    });
-}
-
+/// Whether a bar stands over a head's band, and so reads as its: its middle is over the head, not only an end.
 bool standsOver(const Bounds& bar, const Bounds& head)
 {
     const float middle = bar.centre().x;
     return bar.overlaps(head) && middle > head.xMin && middle < head.xMax;
 }
 
-Bounds headBand(Attackable& creature)
+/// The band over a creature's head where its own bar has its place, as wide as its face, from the top of its face up
+/// past that place: to a child, any bar there is that creature's. Empty for a robot, and while the creature's bar does
+/// not show.
+Bounds headBand(const Standing& creature)
 {
-    if (creature.faction() != Faction::Creatures || !creature.isAlive() || !creature.sprite().isVisible ||
-        !creature.lifeBar())
+    Attackable& owner = *creature.fighter;
+    if (owner.faction() != Faction::Creatures || !owner.isAlive() || !owner.lifeBar())
         return {};
     // Its bar's own place, not where the bar was nudged: the head stays where it is.
-    const Bounds bar = creature.headLabels().bar;
-    const Bounds face = creature.faceBelowOwnBar();
+    const Bounds bar = owner.headLabels().bar;
+    const Bounds& face = creature.face;
     if (bar.isEmpty() || face.isEmpty())
         return {};
     return {face.xMin, std::min(bar.yMin, face.yMin) - kGap, face.xMax, std::max(bar.yMax, face.yMin)};
 }
 
-std::vector<SeenFace> seenFaces(std::span<Attackable* const> fighters)
+/// Of the fighters standing, each one's face; but not a robot's that a figure before it hides whole, for nothing shows
+/// of it. A creature's face always shows, over whoever stands before it.
+std::vector<SeenFace> seenFaces(std::span<const Standing> fighters)
 {
     std::vector<SeenFace> faces;
-    for (Attackable* fighter : fighters) {
-        if (!fighter->sprite().isVisible || !fighter->isAlive())
+    for (const Standing& one : fighters) {
+        if (!one.fighter->isAlive() || one.face.isEmpty())
             continue;
-        const Bounds face = fighter->faceBelowOwnBar();
         // What could show of the face: where its own figure is.
-        const Bounds own = fighter->drawnFigure();
-        const Bounds shown{std::max(face.xMin, own.xMin), std::max(face.yMin, own.yMin), std::min(face.xMax, own.xMax),
-                           std::min(face.yMax, own.yMax)};
-        const auto hidesIt = [&](const Attackable* other) {
-            const Bounds figure = other->drawnFigure();
-            return other->sprite().isVisible && other->position().y > fighter->position().y &&
-                   figure.xMin <= shown.xMin && figure.yMin <= shown.yMin && figure.xMax >= shown.xMax &&
-                   figure.yMax >= shown.yMax;
+        const Bounds shown = one.face.intersection(one.figure);
+        const auto hidesIt = [&](const Standing& other) {
+            const Bounds& figure = other.figure;
+            return other.fighter->position().y > one.fighter->position().y && figure.xMin <= shown.xMin &&
+                   figure.yMin <= shown.yMin && figure.xMax >= shown.xMax && figure.yMax >= shown.yMax;
         };
-        if (!face.isEmpty() && (fighter->faction() == Faction::Creatures || std::ranges::none_of(fighters, hidesIt)))
-            faces.push_back({fighter, face});
+        if (one.fighter->faction() == Faction::Creatures || std::ranges::none_of(fighters, hidesIt))
+            faces.push_back({one.fighter, one.face});
     }
     return faces;
 }
 
+struct Place {
+    float offset;
+    bool clear;
+};
+
+/// What a fighter's labels must keep off as they move up or down: only what stands beside them across, for they never
+/// move across.
+struct InTheWay {
+    std::vector<const HeadLabels*> labels;
+    std::vector<const Bounds*> faces;
+    std::vector<const Bounds*> heads;
+};
+
+bool besides(const Bounds& one, const Bounds& other)
+{
+    return one.xMin < other.xMax + kGap && other.xMin < one.xMax + kGap;
+}
+
+InTheWay inTheWayOf(const Attackable& owner, const HeadLabels& labels, std::span<const HeadLabels> before,
+                    std::span<const SeenFace> faces, std::span<const Bounds> heads)
+{
+    const Bounds all = whole(labels);
+    InTheWay near;
+    for (const HeadLabels& other : before)
+        if (besides(all, whole(other)))
+            near.labels.push_back(&other);
+    for (const SeenFace& face : faces)
+        if (face.owner != &owner && besides(labels.bar, face.area))
+            near.faces.push_back(&face.area);
+    for (const Bounds& head : heads)
+        if (besides(labels.bar, head))
+            near.heads.push_back(&head);
+    return near;
+}
+
+/// Up or down, the clear place nearest to the one wished for: where it is wished, or one part against a part of the
+/// labels laid out before, against a face or at the end of its reach. A robot's reach is about a bar's height from its
+/// place in sight, for farther its bar would no longer say whose it is; a creature's bar goes as far as it takes, for
+/// it is always drawn and says whose it is by its owner's colour. Where nothing is clear, it stays where it is wished,
+/// not clear.
+Place upOrDownByItsOwner(const Standing& standing, const HeadLabels& labels, float wished,
+                         std::span<const HeadLabels> before, std::span<const SeenFace> faces,
+                         std::span<const Bounds> heads, const Bounds& sight)
+{
+    const Attackable& owner = *standing.fighter;
+    const Bounds all = whole(labels);
+    const float home = intoSight(all.yMin, all.yMax, sight.yMin, sight.yMax);
+    const bool isCreature = owner.faction() == Faction::Creatures;
+    const float reach = isCreature ? std::numeric_limits<float>::max()
+                                   : (labels.bar.isEmpty() ? labels.crown : labels.bar).size().height + 2 * kGap;
+    const float highest = std::max(home - reach, sight.yMin - all.yMin);
+    const float lowest = std::min(home + reach, sight.yMax - all.yMax);
+    wished = std::clamp(wished, std::min(highest, lowest), lowest);
+    const InTheWay near = inTheWayOf(owner, labels, before, faces, heads);
+    std::vector<float> places{wished, highest, lowest};
+    const auto against = [&](const Bounds& mine, const Bounds& theirs) {
+        if (!mine.isEmpty() && !theirs.isEmpty())
+            places.insert(places.end(), {theirs.yMin - kGap - mine.yMax, theirs.yMax + kGap - mine.yMin});
+    };
+    for (const HeadLabels* other : near.labels)
+        for (const Bounds* mine : {&labels.bar, &labels.crown})
+            for (const Bounds* theirs : {&other->bar, &other->crown})
+                against(*mine, *theirs);
+    for (const Bounds* face : near.faces)
+        against(labels.bar, *face);
+    for (const Bounds* head : near.heads)
+        against(labels.bar, *head);
+    const auto isClear = [&](float place) {
+        const HeadLabels there = moved(labels, {0, place});
+        return place >= highest && place <= lowest &&
+               std::ranges::none_of(near.labels, [&](const HeadLabels* other) { return clash(there, *other); }) &&
+               std::ranges::none_of(near.faces, [&](const Bounds* face) { return there.bar.overlaps(*face); }) &&
+               std::ranges::none_of(near.heads, [&](const Bounds* head) { return standsOver(there.bar, *head); });
+    };
+    Place best{wished, false};
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const float place : places)
+        if (const float distance = std::abs(place - wished); distance < bestDistance && isClear(place))
+            best = {place, true}, bestDistance = distance;
+    return best;
+}
+
+} // namespace
+
 void keepLabelsApart(std::span<Attackable* const> fighters, Size screen)
 {
     const Bounds inView{kGap, kGap, screen.width - kGap, screen.height - kGap};
-    std::vector<SeenFace> faces = seenFaces(fighters);
+    const std::vector<Standing> shown = standing(fighters);
+    std::vector<SeenFace> faces = seenFaces(shown);
     // Kept a gap from, but for its top, where the owner's bar ends and a neighbour's may stand level with it.
     for (SeenFace& face : faces)
         face.area = {face.area.xMin - kGap, face.area.yMin, face.area.xMax + kGap, face.area.yMax + kGap};
     std::vector<HeadLabels> laidOut;
     std::vector<Bounds> heads;
-    for (Attackable* fighter : fighters) {
-        if (!fighter->sprite().isVisible)
-            continue;
-        const Bounds figure = fighter->drawnFigure();
+    for (const Standing& one : shown) {
+        Attackable* fighter = one.fighter;
+        const Bounds& figure = one.figure;
         const Bounds& sight = figure.xMin >= 0 && figure.xMax <= screen.width ? inView : kAnywhere;
         keepBodyMarksInSight(*fighter, sight);
         HeadLabels labels = fighter->headLabels();
@@ -226,23 +236,19 @@ void keepLabelsApart(std::span<Attackable* const> fighters, Size screen)
         const bool isRobot = fighter->faction() == Faction::Robots;
         const std::span<const Bounds> othersHeads =
             isRobot ? std::span<const Bounds>(heads) : std::span<const Bounds>();
-        const Place place = upOrDownByItsOwner(*fighter, labels, driftedBack(fighter->headLabelsOffset().y), laidOut,
-                                               faces, othersHeads, sight);
+        const float was = fighter->headLabelsOffset().y;
+        const float wished = fighter->headLabelsSettled() ? driftedBack(was) : was;
+        const Place place = upOrDownByItsOwner(one, labels, wished, laidOut, faces, othersHeads, sight);
         offset.y = place.offset;
         // Over a robot that nothing shows of, its bar would read as the one's before it.
         const bool hidden = fighter->isAlive() && isRobot &&
                             std::ranges::none_of(faces, [&](const SeenFace& face) { return face.owner == fighter; });
-        const Bounds bar = moved(labels, {0, offset.y}).bar;
-        using LabelsPlace = Attackable::LabelsPlace;
-        LabelsPlace shown = place.clear && !hidden ? LabelsPlace::clear : LabelsPlace::crowded;
-        if (shown != LabelsPlace::clear &&
-            std::ranges::any_of(othersHeads, [&](const Bounds& head) { return standsOver(bar, head); }))
-            shown = LabelsPlace::overAnotherHead;
-        fighter->nudgeHeadLabels(offset, shown);
-        // Faint labels are in no one's way.
-        if (shown == LabelsPlace::clear)
+        const bool shows = !isRobot || (place.clear && !hidden);
+        fighter->nudgeHeadLabels(offset, shows ? Attackable::LabelsPlace::clear : Attackable::LabelsPlace::noRoom);
+        // Labels that are not drawn are in no one's way.
+        if (shows)
             laidOut.push_back(moved(labels, {0, offset.y}));
-        if (const Bounds head = headBand(*fighter); !head.isEmpty())
+        if (const Bounds head = headBand(one); !head.isEmpty())
             heads.push_back(head);
     }
 }

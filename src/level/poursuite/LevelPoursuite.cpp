@@ -68,7 +68,7 @@ float LevelPoursuite::skyline() const
 void LevelPoursuite::letTheRunnerShow()
 {
     HeaderBar& header = m_hud.headerBar();
-    header.seeThroughPurse(m_vbCourant && m_vbCourant->anim().contentBounds().overlaps(header.purseBounds()));
+    header.fadePurseOverPlay(m_vbCourant && m_vbCourant->anim().contentBounds().overlaps(header.purseBounds()));
 }
 
 void LevelPoursuite::spawnCast()

@@ -60,6 +60,7 @@ struct FactoryEntry {
     float maxHeight = 0; ///< Where the life bar and floating texts stand.
     Vector2D hitOrigin;  ///< Where shots land.
     Vector2D eyes;
+    Bounds face;       ///< Its eyes and mouth as its drawing gives them, which nothing of anyone else's may cover.
     float fxScale = 1; ///< Of the status marks, which are drawn for a figure of ordinary size.
     RepulseBox repulseBox;
 };

@@ -17,6 +17,8 @@ float MachineFactory::fitBody(FactoryEntry& figure, const FigureAnchors& anchors
     const float scale = figure.customScale;
     figure.hitOrigin = anchors.point(anchor::centre) * scale;
     figure.eyes = anchors.point(anchor::eye) * scale;
+    figure.face = Bounds::from(anchors.point(anchor::brow) * scale, {});
+    figure.face.include(Bounds::from(anchors.point(anchor::chin) * scale, {}));
     return height;
 }
 

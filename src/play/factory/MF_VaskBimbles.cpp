@@ -37,6 +37,7 @@ constexpr CreatureEntry kCrunch{
         kGroundSlam,
     }},
     .defSFXDelay = {9, 6},
+    .colour = {255, 140, 36},
 };
 
 constexpr CreatureEntry kBarka{
@@ -49,6 +50,7 @@ constexpr CreatureEntry kBarka{
     }},
     .defSFXDelay = {6, 12},
     .upwardAttacks = 3,
+    .colour = {36, 206, 194},
 };
 
 constexpr CreatureEntry kOoble{
@@ -61,6 +63,7 @@ constexpr CreatureEntry kOoble{
     }},
     .atkSFXDelay = {std::nullopt, std::nullopt, 4, std::nullopt},
     .defSFXDelay = {2, 11},
+    .colour = {178, 116, 255},
 };
 
 constexpr std::array kCreatureEntries{kCrunch, kBarka, kOoble};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "internal_data/AbilityId.h"
+#include "platform/display/Style.h"
 #include "play/factory/PursuitRobot.h"
 #include "play/factory/ShotEntry.h"
 #include "utils/FigureAnchors.h"
@@ -18,6 +19,9 @@ struct CreatureEntry {
 
     /// How many of its first attacks have clips of their own for aiming upwards.
     int upwardAttacks = 0;
+
+    /// Its own, as bright as its fur in the light: what says whose a sign or a life bar is.
+    Color colour;
 };
 
 /// The dark fire that marks a boss.
@@ -44,8 +48,8 @@ const CreatureEntry& creature(CreatureId id);
 const RobotEntry* findRobot(std::string_view name);
 const FoodEntry* findFood(std::string_view name);
 
-/// Gives the figure its touch box (its body, and room for a finger below its feet), its centre and its eyes, scaled as
-/// it shows. Returns the height of its body as it shows.
+/// Gives the figure its touch box (its body, and room for a finger below its feet), its centre, its eyes and its face,
+/// scaled as it shows. Returns the height of its body as it shows.
 float fitBody(FactoryEntry& figure, const FigureAnchors& anchors, float fingerRoom);
 /// Only the touch box of that. Returns the height of the body as it shows.
 float fitTouch(FactoryEntry& figure, const FigureAnchors& anchors, float fingerRoom);

@@ -24,12 +24,9 @@ constexpr double kTextMs = 1000;
 /// Between the life bar and the marks above it.
 constexpr float kCrownGap = 2;
 
-/// Of a face, about the eyes.
-constexpr float kFaceHalfWidth = 45;
-constexpr float kChin = 35;
-
-/// Life bars and marks that find no clear place by their owner: seen, but not in the way.
-constexpr float kFaintLabels = 0.3F;
+/// Life bars and marks that found no clear place by their owner come back once there has been room this long, by
+/// degrees.
+constexpr int kLabelsSettleFrames = kFramesPerSecond;
 constexpr float kLabelsReturnPerFrame = 0.1F;
 
 } // namespace
@@ -148,6 +145,12 @@ void Attackable::setHitPoints(double hp, double maximum)
     m_hpBar->setRatio(hp / maximum);
 }
 
+void Attackable::showBarOwner(Color colour)
+{
+    if (m_hpBar)
+        m_hpBar->showOwner(colour);
+}
+
 void Attackable::hideHpBar()
 {
     if (m_hpBar)
@@ -157,24 +160,6 @@ void Attackable::hideHpBar()
 const HpBar* Attackable::lifeBar() const
 {
     return m_hpBar && m_hpBar->isVisible ? m_hpBar.get() : nullptr;
-}
-
-Bounds Attackable::faceArea() const
-{
-    const float eyes = kind().eyes.x * facing();
-    const Bounds face{eyes - kFaceHalfWidth, -kind().maxHeight, eyes + kFaceHalfWidth,
-                      std::min(kind().eyes.y + kChin, kind().hitOrigin.y)};
-    return Transform::translation(position())(face);
-}
-
-Bounds Attackable::faceBelowOwnBar()
-{
-    Bounds face = faceArea();
-    if (m_hpBar)
-        face.yMin = std::max(face.yMin, (sprite().toParent() * overlay().toParent() *
-                                         Transform::translation({0, -kind().maxHeight}))(m_hpBar->localBounds())
-                                            .yMax);
-    return face;
 }
 
 Attackable::HeadLabels Attackable::headLabels()
@@ -190,13 +175,16 @@ Attackable::HeadLabels Attackable::headLabels()
 
 void Attackable::nudgeHeadLabels(Vector2D offset, LabelsPlace place)
 {
+    // A drift back is a fraction of a unit a frame; anything more is a push.
+    constexpr float kPush = 1;
+    const bool pushed = std::abs(offset.y - m_labelsOffset.y) > kPush;
+    m_labelsHeldFor = pushed ? kLabelsSettleFrames : std::max(0, m_labelsHeldFor - 1);
     m_labelsOffset = offset;
-    // Faint at once, off whatever they would hide; back by degrees, in a place where they hide nothing.
-    float opacity = std::min(1.0F, m_marks.crown().alpha + kLabelsReturnPerFrame);
-    if (place == LabelsPlace::crowded)
-        opacity = kFaintLabels;
-    else if (place == LabelsPlace::overAnotherHead)
-        opacity = 0;
+    // Gone at once, off whatever they would hide; back by degrees, after a while in a place where they hide nothing.
+    m_labelsAwayFor = place == LabelsPlace::clear ? std::max(0, m_labelsAwayFor - 1) : kLabelsSettleFrames;
+    const float shown = m_marks.crown().alpha;
+    const bool comesBack = shown > 0 || m_labelsAwayFor == 0;
+    const float opacity = place == LabelsPlace::clear && comesBack ? std::min(1.0F, shown + kLabelsReturnPerFrame) : 0;
     // Drawn or not, they take the touches they took, so that how they show changes nothing of play.
     m_marks.crown().alpha = opacity;
     m_marks.crown().isHitTestable = true;

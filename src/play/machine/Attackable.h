@@ -53,13 +53,6 @@ public:
     /// While it shows.
     const HpBar* lifeBar() const;
 
-    /// Where its eyes are, from the top of its head to its chin, in the units of the layer that it stands in: what a
-    /// child looks at to know who it is and how it fares, which nothing of anyone else's should lie across.
-    Bounds faceArea() const;
-    /// The same below the band over its head where its own life bar stands, which is its bar's place and nobody's face:
-    /// what no one else's bar lies across.
-    Bounds faceBelowOwnBar();
-
     /// Where its life bar and the marks over its head stand together, the marks just above the bar, in the units of
     /// the layer that it stands in and before any nudge. Either is empty while it does not show.
     struct HeadLabels {
@@ -69,12 +62,14 @@ public:
     HeadLabels headLabels();
 
     /// How far the bar and the marks over the head stand from their own place, so that they cover no one else's and
-    /// no one's face and stay on the screen. Where no such place is near enough, they are drawn faint where they
-    /// stand, so that they neither hide a face nor read as another's, and come back once there is room; over a
-    /// creature's head, where even faint they would read as that creature's, they are not drawn at all.
+    /// no one's face and stay on the screen. Where no such place is near enough, they are not drawn, and come back
+    /// once there has been room for a second, so that they do not blink as fighters bob.
     Vector2D headLabelsOffset() const { return m_labelsOffset; }
-    enum class LabelsPlace { clear, crowded, overAnotherHead };
+    enum class LabelsPlace { clear, noRoom };
     void nudgeHeadLabels(Vector2D offset, LabelsPlace place);
+    /// Labels pushed from their place stay where they were pushed for a second before they drift back, so that a
+    /// neighbour who bobs does not push them to and fro.
+    bool headLabelsSettled() const { return m_labelsHeldFor == 0; }
 
     /// Shows the healing mark for a moment.
     void showHealing();
@@ -105,6 +100,9 @@ protected:
 
     virtual void onStruckBy(Attackable& /*attacker*/) {}
 
+    /// A creature's life bar says whose it is by its rim in the creature's colour; a robot's needs no sign.
+    void showBarOwner(Color colour);
+
     /// It is no longer alive, and its effects have ended.
     virtual void onDeath() {}
 
@@ -120,6 +118,8 @@ private:
     Handle<HpBar> m_hpBar;
     StatusMarks m_marks;
     Vector2D m_labelsOffset;
+    int m_labelsAwayFor = 0; ///< Frames before labels that had no room may come back.
+    int m_labelsHeldFor = 0; ///< Frames before labels that were pushed may drift back.
     EffectSlots m_effects;
     Ticket m_healingEnd;
 };

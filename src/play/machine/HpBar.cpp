@@ -44,6 +44,11 @@ Bounds HpBar::localBounds() const
     return drawn;
 }
 
+void HpBar::showOwner(Color colour)
+{
+    addPictureAt(shared("lifeBar_owner.png"), {}).fill = colour;
+}
+
 void HpBar::setRatio(double ratio)
 {
     isVisible = ratio > 0;

@@ -14,6 +14,9 @@ public:
     /// From 0, at which the bar is hidden, to 1.
     void setRatio(double ratio);
 
+    /// Its rim in its owner's colour, which says whose it is wherever it stands.
+    void showOwner(Color colour);
+
     /// The frame and its shadow: the fills that slide out of it are masked.
     Bounds localBounds() const override;
 

@@ -13,6 +13,7 @@ namespace vb {
 VaskBimble::VaskBimble(Arena& arena, const VbData& data, Vector2D at)
     : Personnage(arena, arena.field().kinds.creature(data.id).figure, at, Faction::Creatures, data), m_data(data)
 {
+    showBarOwner(colour());
 }
 
 void VaskBimble::levelUp()
@@ -43,6 +44,11 @@ void VaskBimble::startDefenceCooldown(double seconds)
 std::optional<int> VaskBimble::defSFXDelay() const
 {
     return entry().defSFXDelay.at(m_data.currentDef.number - 1);
+}
+
+Color VaskBimble::colour() const
+{
+    return entry().colour;
 }
 
 void VaskBimble::standDown()

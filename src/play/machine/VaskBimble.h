@@ -16,6 +16,8 @@ public:
     /// Its level and its abilities, as they were when it entered or last gained a level.
     const VbData& data() const { return m_data; }
     CreatureId id() const { return m_data.id; }
+    /// Its own, which its outline and its life bar's rim show.
+    Color colour() const;
 
     /// Catches up with the save, keeping its share of hit points.
     void levelUp();

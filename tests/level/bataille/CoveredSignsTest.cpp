@@ -1,6 +1,7 @@
 #include "level/bataille/CoveredSigns.h"
 
 #include "interface/modal/SpecificPopup.h"
+#include "level/bataille/Faces.h"
 #include "play/machine/ItemSurvie.h"
 #include "support/FightTest.h"
 
@@ -60,7 +61,7 @@ protected:
             front.anim().drawnOver = std::make_unique<Nothing>();
         const Screenshot bare = screenshot();
         front.anim().drawnOver = std::move(signs);
-        const Bounds face = fight.level().field().gameLayer.toScreen()(eyesAndMouthOf(front));
+        const Bounds face = fight.level().field().gameLayer.toScreen()(faceOf(front));
         int changed = 0;
         for (int y = std::max(0, int(face.yMin) + 1); y < std::min(shown.height(), int(face.yMax) - 1); ++y)
             for (int x = std::max(0, int(face.xMin) + 1); x < std::min(shown.width(), int(face.xMax) - 1); ++x)

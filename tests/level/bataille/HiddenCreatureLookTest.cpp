@@ -146,7 +146,7 @@ TEST_F(HiddenCreatureLookTest, WhoeverStandsInFrontKeepsItsOwnColoursInsideTheOu
 // A boss's big eye, where its drawing puts it, is untouched by the sign of whoever hides behind it.
 TEST_F(HiddenCreatureLookTest, TheEyeOfABossIsUntouched)
 {
-    constexpr float kEyeShare = 0.12F;
+    constexpr float kEyeShare = 0.07F;
     for (const std::string_view boss : {"vt_3", "vt_9", "vt_13"})
         for (const CreatureId creature : kCreatures) {
             SCOPED_TRACE(fmt::format("{} behind {}", keysOf(creature).name, boss));

@@ -1,5 +1,6 @@
 #include "autoplay/LabelCensus.h"
 #include "autoplay/tour/Tour.h"
+#include "level/bataille/Faces.h"
 #include "play/machine/HpBar.h"
 #include "support/FightTest.h"
 
@@ -39,7 +40,7 @@ TEST_P(CrowdedLevelTest, NoFrameShowsBarsThatOverlapOrCoverAFaceOrABarOrMarkCutB
     const Owner watch;
     // After the level's own work at the end of each frame, as the frame is drawn.
     kit.core.scheduler.addToEnd(watch, [&] {
-        const LabelFaults faults = labelFaults(machines(), platform.display);
+        const LabelFaults faults = labelFaults(machines(), kit.core.spriteManager, platform.display);
         ++framesSeen;
         framesWithOverlaps += faults.overlaps > 0 ? 1 : 0;
         framesWithFaces += faults.faces > 0 ? 1 : 0;
@@ -93,7 +94,7 @@ TEST_F(NeighboursTest, ABarMakesRoomAsLittleAsItTakesAndDriftsBackWithoutAJump)
     for (int step = 0; step < 30; ++step) {
         visitor.setPosition(visitor.position() - Vector2D{10, 0});
         frame();
-        EXPECT_FALSE(labelFaults(machines(), platform.display).any()) << "at step " << step;
+        EXPECT_FALSE(labelFaults(machines(), kit.core.spriteManager, platform.display).any()) << "at step " << step;
     }
     const float barHeight = still.lifeBar()->height();
     EXPECT_EQ(nudgeOf(still), 0) << "the first laid out keeps its place";
@@ -111,38 +112,86 @@ TEST_F(NeighboursTest, ABarMakesRoomAsLittleAsItTakesAndDriftsBackWithoutAJump)
     EXPECT_LT(largestStep, 1) << "it jumps";
 }
 
-TEST_F(NeighboursTest, ABarThatWouldLieAcrossAnotherFightersFaceMovesOffItOrStandsFaintByItsOwner)
+TEST_F(NeighboursTest, ABarWhoseOwnPlaceLiesAcrossAFaceMovesOffItOrForARobotWithNoRoomIsNotDrawnAtAll)
 {
     struct Case {
         std::string_view name;
         bool creatureInFront;
+        std::string_view behind;
         float barTopBelowChin; ///< Where its own place puts the front fighter's bar, against the face behind.
-        bool movesOff;
-        bool faint;
+        bool drawn;
     };
-    for (const auto& [name, creatureInFront, barTopBelowChin, movesOff, faint] :
-         {Case{"over the chin", false, -8, true, false}, Case{"over the eyes", false, -45, false, true},
-          Case{"a creature's by its head, over the eyes of a robot behind", true, -45, false, false}}) {
+    for (const auto& [name, creatureInFront, behindKind, barTopBelowChin, drawn] :
+         {Case{"a robot's over the chin", false, "vt_10", -8, true},
+          Case{"a robot's over the eyes", false, "vt_10", -35, false},
+          Case{"a creature's over the eyes of a robot behind", true, "vt_10", -35, true},
+          Case{"a creature's over a boss's big eye", true, "vt_9", -60, true},
+          Case{"a robot's over a boss's big eye", false, "vt_9", -60, false}}) {
         SCOPED_TRACE(name);
-        VaskTracker& behind = ghost(kOwnPlace);
+        VaskTracker& behind = ghost(kOwnPlace, behindKind);
         Attackable& front = creatureInFront ? static_cast<Attackable&>(crunch()) : ghost(kOwnPlace + Vector2D{0, 200});
-        front.setPosition(kOwnPlace + Vector2D{0, 200});
+        front.setPosition(kOwnPlace + Vector2D{0, 300});
         frame();
-        const Bounds face = behind.faceArea();
+        const Bounds face = faceOf(behind);
         const Bounds ownPlace = front.headLabels().bar;
         front.setPosition(front.position() + Vector2D{(face.xMin + face.xMax - ownPlace.xMin - ownPlace.xMax) / 2,
                                                       face.yMax + barTopBelowChin - ownPlace.yMin});
         frames(3);
         ASSERT_TRUE(front.headLabels().bar.overlaps(face)) << "its own place is across the face";
-        EXPECT_EQ(labelFaults(machines(), platform.display).faces, 0);
-        EXPECT_LT(std::abs(nudgeOf(front)), front.lifeBar()->height() * 1.5F) << "it stays by its owner";
-        EXPECT_EQ(nudgeOf(front) != 0, movesOff);
-        EXPECT_EQ(front.lifeBar()->shownOpacity() < 1, faint) << "faint only where it would lie across the face";
+        EXPECT_EQ(labelFaults(machines(), kit.core.spriteManager, platform.display).faces, 0);
+        EXPECT_EQ(front.lifeBar()->shownOpacity(), drawn ? 1 : 0) << "solid where it is drawn, never faint";
+        if (drawn) {
+            EXPECT_FALSE(front.lifeBar()->contentBounds().overlaps(fight.level().field().gameLayer.toScreen()(face)))
+                << "off the face";
+        }
         behind.remove();
         if (!creatureInFront)
             front.remove();
-        frame();
+        frames(2 * kFramesPerSecond);
     }
+}
+
+TEST_F(NeighboursTest, BarsHoldStillWhileARobotBobsAcrossAFaceAndACreaturesStaysSolid)
+{
+    // A robot that hops up and down over Crunch's face, and Crunch's bar over the face of a robot behind.
+    VaskTracker& behind = ghost(kOwnPlace, "vt_10");
+    crunch().setPosition(kOwnPlace + Vector2D{0, 300});
+    frame();
+    const Bounds face = faceOf(behind);
+    const Bounds own = crunch().headLabels().bar;
+    crunch().setPosition(crunch().position() +
+                         Vector2D{(face.xMin + face.xMax - own.xMin - own.xMax) / 2, face.yMax - 30 - own.yMin});
+    VaskTracker& hopper = ghost(crunch().position() + Vector2D{0, 40}, "vt_8");
+    frames(3);
+    const Bounds crunchFace = faceOf(crunch());
+    const Vector2D low = hopper.position();
+    const Vector2D high = low + Vector2D{0, crunchFace.yMin - hopper.headLabels().bar.yMin + 6};
+    int creatureChanges = 0;
+    int lastCreatureChange = -kFramesPerSecond;
+    int robotChanges = 0;
+    int lastRobotChange = -kFramesPerSecond;
+    float creatureOffset = crunch().headLabelsOffset().y;
+    bool robotShows = hopper.lifeBar()->shownOpacity() > 0;
+    for (int i = 0; i < 4 * kFramesPerSecond; ++i) {
+        hopper.setPosition((i / 6) % 2 == 0 ? high : low); // A hop every fifth of a second.
+        frame();
+        EXPECT_EQ(labelFaults(machines(), kit.core.spriteManager, platform.display).faces, 0) << "at frame " << i;
+        EXPECT_EQ(crunch().lifeBar()->shownOpacity(), 1) << "at frame " << i;
+        if (std::abs(crunch().headLabelsOffset().y - creatureOffset) > 1) {
+            ++creatureChanges;
+            EXPECT_GE(i - lastCreatureChange, kFramesPerSecond) << "the creature's bar jumps at frame " << i;
+            lastCreatureChange = i;
+        }
+        creatureOffset = crunch().headLabelsOffset().y;
+        if (const bool shows = hopper.lifeBar()->shownOpacity() > 0; shows != robotShows) {
+            robotShows = shows;
+            ++robotChanges;
+            EXPECT_GE(i - lastRobotChange, kFramesPerSecond / 2) << "the robot's bar blinks at frame " << i;
+            lastRobotChange = shows ? i : lastRobotChange;
+        }
+    }
+    EXPECT_LE(creatureChanges, 4);
+    EXPECT_LE(robotChanges, 4 * 2) << "the robot's bar comes back at most once a second";
 }
 
 TEST_F(NeighboursTest, ARobotsBarWithNoRoomBesideACreaturesOwnIsNotDrawnOverTheCreaturesHead)
@@ -156,13 +205,16 @@ TEST_F(NeighboursTest, ARobotsBarWithNoRoomBesideACreaturesOwnIsNotDrawnOverTheC
     robot.setPosition(robot.position() +
                       Vector2D{own.xMin + own.size().width / 3 - robots.xMin, own.yMin + 6 - robots.yMin});
     frames(3);
-    EXPECT_FALSE(labelFaults(machines(), platform.display).any()) << labelFaults(machines(), platform.display).first;
+    EXPECT_FALSE(labelFaults(machines(), kit.core.spriteManager, platform.display).any())
+        << labelFaults(machines(), kit.core.spriteManager, platform.display).first;
     EXPECT_EQ(nudgeOf(crunch()), 0);
     EXPECT_EQ(crunch().lifeBar()->shownOpacity(), 1) << "the creature's own stays as it is";
-    EXPECT_EQ(robot.lifeBar()->shownOpacity(), 0) << "even faint, it would read as the creature's";
+    EXPECT_EQ(robot.lifeBar()->shownOpacity(), 0) << "it would read as the creature's";
     robot.setPosition(kOwnPlace);
+    frames(kFramesPerSecond / 2);
+    EXPECT_EQ(robot.lifeBar()->shownOpacity(), 0) << "not back before a second";
     frames(kFramesPerSecond);
-    EXPECT_EQ(robot.lifeBar()->shownOpacity(), 1) << "back once it is clear";
+    EXPECT_EQ(robot.lifeBar()->shownOpacity(), 1) << "back once it has been clear a while";
 }
 
 TEST_F(NeighboursTest, ABigRobotNearTheTopKeepsItsBarAndItsDizzyMarksOnTheScreen)
