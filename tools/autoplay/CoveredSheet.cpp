@@ -16,15 +16,22 @@ constexpr std::array<std::string_view, 16> kRobots{"vt_1",  "vt_2",  "vt_3",  "v
 /// Of the screen, where the robot stands; the creature stands a little behind it, wholly or by half of its width.
 constexpr Vector2D kRobotSpot{0.5F, 0.7F};
 constexpr float kBehind = 25;
-/// A cell of the sheet, in pixels of the screen, around the robot's feet.
-constexpr int kCellWidth = 300;
-constexpr int kCellHeight = 400;
-constexpr int kCellAbove = 350;
+/// A cell of the sheet, in units of the field, around the robot's feet.
+constexpr float kCellWidth = 250;
+constexpr float kCellHeight = 330;
+constexpr float kCellAbove = 290;
 /// Enough for a sign to fade in, and short of any attack.
 constexpr int kFramesToSettle = 12;
 
 /// Stands still until it is replaced.
 using Rest = ActionOf<ActionMachine>;
+
+/// Its size in pixels of the screen.
+Size cellOn(const Fight& fight)
+{
+    const float scale = fight.level().field().gameLayer.toScreen().xAxis.length();
+    return {std::round(kCellWidth * scale), std::round(kCellHeight * scale)};
+}
 
 Screenshot cellOf(HeadlessGame& game, Fight& fight, std::string_view robot, CreatureId hidden, bool isHalf)
 {
@@ -44,15 +51,16 @@ Screenshot cellOf(HeadlessGame& game, Fight& fight, std::string_view robot, Crea
     front.remove();
     game.frames(1);
 
-    const Vector2D centre = fight.level().field().gameLayer.toScreen()(feet);
-    const int left = std::clamp(static_cast<int>(centre.x) - kCellWidth / 2, 0, shot.width() - kCellWidth);
-    const int top = std::clamp(static_cast<int>(centre.y) - kCellAbove, 0, shot.height() - kCellHeight);
+    const Transform toScreen = fight.level().field().gameLayer.toScreen();
+    const Vector2D corner = toScreen(feet - Vector2D{kCellWidth / 2, kCellAbove});
+    const auto [width, height] = cellOn(fight);
+    const int left = std::clamp(static_cast<int>(corner.x), 0, shot.width() - static_cast<int>(width));
+    const int top = std::clamp(static_cast<int>(corner.y), 0, shot.height() - static_cast<int>(height));
     std::vector<Color> pixels;
-    pixels.reserve(static_cast<std::size_t>(kCellWidth * kCellHeight));
-    for (int y = top; y < top + kCellHeight; ++y)
-        for (int x = left; x < left + kCellWidth; ++x)
+    for (int y = top; y < top + static_cast<int>(height); ++y)
+        for (int x = left; x < left + static_cast<int>(width); ++x)
             pixels.push_back(shot.at(x, y));
-    return {kCellWidth, kCellHeight, std::move(pixels)};
+    return {static_cast<int>(width), static_cast<int>(height), std::move(pixels)};
 }
 
 } // namespace
@@ -67,17 +75,19 @@ Screenshot coveredSheet(const Device& device)
     fight.openEmptyField("park_a");
     constexpr int kRows = 2 * static_cast<int>(kCreatures.size());
     constexpr int kColumns = kRobots.size();
-    std::vector<Color> sheet(static_cast<std::size_t>(kRows * kCellHeight * kColumns * kCellWidth));
+    const int width = static_cast<int>(cellOn(fight).width);
+    const int height = static_cast<int>(cellOn(fight).height);
+    std::vector<Color> sheet(static_cast<std::size_t>(kRows * height * kColumns * width));
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column) {
             const Screenshot cell = cellOf(game, fight, kRobots.at(static_cast<std::size_t>(column)),
                                            kCreatures.at(static_cast<std::size_t>(row / 2)), row % 2 == 1);
-            for (int y = 0; y < kCellHeight; ++y)
-                for (int x = 0; x < kCellWidth; ++x)
-                    sheet[static_cast<std::size_t>((row * kCellHeight + y) * kColumns * kCellWidth +
-                                                   column * kCellWidth + x)] = cell.at(x, y);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    sheet[static_cast<std::size_t>((row * height + y) * kColumns * width + column * width + x)] =
+                        cell.at(x, y);
         }
-    return {kColumns * kCellWidth, kRows * kCellHeight, std::move(sheet)};
+    return {kColumns * width, kRows * height, std::move(sheet)};
 }
 
 } // namespace vb
