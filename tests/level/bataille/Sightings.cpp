@@ -16,6 +16,8 @@ constexpr int kNoticeable = 24;
 
 /// At least this much of a head must be in view, uncovered.
 constexpr double kInView = 0.5;
+/// Or this much of the whole figure: its ears, tail and colour say who it is.
+constexpr double kBodyInView = 0.35;
 
 /// Out from the edge of a hidden head, in pixels, where a sign of it would lie: a line a child can follow round it.
 constexpr int kEdgeReach = 6;
@@ -221,7 +223,7 @@ std::vector<std::string> Sightings::lostFromView()
         std::vector<DisplayObject*> both = before;
         both.push_back(body);
         const Takes takes{*shown, without(m_game, std::array{body}), without(m_game, before), without(m_game, both)};
-        if (shareInView(takes, body->contentBounds().intersection(Bounds::from({}, screen))) < kInView &&
+        if (shareInView(takes, body->contentBounds().intersection(Bounds::from({}, screen))) < kBodyInView &&
             !stillShows(takes, face, eyeOf(*level, *creature, kOwnEyes), eyesAmong(*level, before)))
             lost.emplace_back(creature->name());
     }
