@@ -85,7 +85,6 @@ FigureOutline::Pose& FigureOutline::poseFor(const DrawList& drawing, Size pixels
 // shape itself is cut out, so that whoever stands before keeps its own colours inside the line.
 void FigureOutline::paint(Pose& pose)
 {
-    ++m_posesDrawn;
     const Transform whole = Transform::scaling(pose.pixels.width, pose.pixels.height);
     DrawList& shape = std::get<MaskedLayer>(pose.shape->source).quads;
     shape = pose.drawing;

@@ -16,9 +16,6 @@ public:
     /// The outline of the figure's present pose. `toPixels` takes the figure's own space to the pixels drawn into.
     void show(Group& figure, DrawList& quads, const Transform& toPixels, float opacity);
 
-    /// How many pictures of poses it has drawn, for a look at what it costs.
-    int posesDrawn() const { return m_posesDrawn; }
-
 private:
     /// One pose's picture, and the drawing of the figure that it was made from.
     struct Pose {
@@ -38,7 +35,6 @@ private:
     std::vector<Pose> m_poses;
     DrawList m_drawing;
     std::uint64_t m_shown = 0;
-    int m_posesDrawn = 0;
 };
 
 } // namespace vb
