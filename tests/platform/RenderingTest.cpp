@@ -79,9 +79,28 @@ TEST_F(Rendering, MultiplyDarkensOnlyWhereThePictureIsOpaque)
     EXPECT_EQ(shot.at(110, 100), (Color{200, 100, 50}));
 }
 
-// A two-coloured figure behind a green one, partly covered: its shape in one colour and its label as it is are drawn
-// over the green, and only over it.
-TEST_F(Rendering, WhatAGroupCoversShowsOverItAsAShapeOrAsItIs)
+/// Draws other groups over the one it belongs to: one as its shape in a colour, the others as they are.
+class Over : public DrawnOver {
+public:
+    Over(Group& shaped, std::vector<Group*> asTheyAre) : m_shaped(shaped), m_asTheyAre(std::move(asTheyAre)) {}
+
+    void drawOver(Group& group, DrawList& quads, const Transform& toPicture) override
+    {
+        const Transform fromScreen = toPicture * group.toScreen().inverse();
+        if (m_shaped.isShown() && m_shaped.drawShape(quads, fromScreen * m_shaped.toScreen(), 0.5F))
+            quads.back().tint = {255, 200, 100};
+        for (Group* each : m_asTheyAre)
+            each->drawInto(quads, fromScreen * each->toScreen(), 1);
+    }
+
+private:
+    Group& m_shaped;
+    std::vector<Group*> m_asTheyAre;
+};
+
+// A two-coloured figure behind a green one, partly covered: its shape in one colour and a label as it is are drawn
+// over the green, and only over it, and what draws them back over the figure in turn does not.
+TEST_F(Rendering, WhatAGroupsOwnerDrawsOverItShowsOnlyOverIt)
 {
     stage.addRectangle(platform.display.contentBounds(), kWhite);
     Group& behind = stage.addGroup({100, 100});
@@ -91,7 +110,8 @@ TEST_F(Rendering, WhatAGroupCoversShowsOverItAsAShapeOrAsItIs)
     label.addRectangle(Bounds::centred({40, 10}), kBlack);
     Group& front = stage.addGroup({110, 100});
     front.addRectangle(Bounds::from({-20, -50}, {60, 80}), {0, 255, 0});
-    front.covered = {{behind, Covered::Look::Shape, Color{255, 200, 100}, 0.5F}, {label}};
+    front.drawnOver = std::make_unique<Over>(behind, std::vector{&label});
+    label.drawnOver = std::make_unique<Over>(front, std::vector{&front});
 
     const Screenshot shot = screenshot();
     EXPECT_EQ(shot.at(80, 100), (Color{0, 0, 255})) << "where nothing covers it, it is itself";
@@ -105,32 +125,6 @@ TEST_F(Rendering, WhatAGroupCoversShowsOverItAsAShapeOrAsItIs)
 
     behind.isVisible = false;
     EXPECT_EQ(screenshot().at(125, 100), (Color{0, 255, 0})) << "what is hidden shows nowhere";
-}
-
-// Its outline: the colour between two keylines, outside its edge, a faint fill within, and nothing where the front
-// keeps clear.
-TEST_F(Rendering, WhatAGroupCoversShowsOverItAsAnOutlineThatKeepsOffWhereItKeepsClear)
-{
-    constexpr Color kKeyline{51, 33, 46};
-    constexpr Color kGreen{0, 255, 0};
-    stage.addRectangle(platform.display.contentBounds(), kWhite);
-    Group& behind = stage.addGroup({100, 100});
-    behind.addRectangle(Bounds::centred({60, 60}), {0, 0, 255});
-    Group& front = stage.addGroup();
-    front.addRectangle({90, 40, 170, 180}, kGreen);
-    front.covered = {{behind, Covered::Look::Outline, kRed}};
-    front.keptClear = {105, 45, 145, 66};
-
-    const Screenshot shot = screenshot();
-    EXPECT_EQ(shot.at(135, 100), kRed) << "the colour, a few pixels out";
-    EXPECT_EQ(shot.at(139, 100), kKeyline) << "the keyline beyond it";
-    EXPECT_EQ(shot.at(150, 100), kGreen) << "and the front beyond that";
-    const Color inside = shot.at(115, 100);
-    EXPECT_GT(inside.r, 40);
-    EXPECT_GT(inside.g, 150) << "the front shows through the fill";
-    EXPECT_EQ(shot.at(85, 100), (Color{0, 0, 255})) << "where nothing covers it, it is itself";
-    EXPECT_EQ(shot.at(125, 65), kGreen) << "where the front keeps clear";
-    EXPECT_EQ(shot.at(92, 65), kRed) << "past its faded edge the outline goes on";
 }
 
 TEST_F(Rendering, AnObjectTurnsAndScalesAboutItsReferencePoint)

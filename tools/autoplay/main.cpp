@@ -1,3 +1,4 @@
+#include "autoplay/CoveredSheet.h"
 #include "autoplay/campaign/Campaign.h"
 #include "autoplay/monkey/Monkey.h"
 #include "autoplay/tour/Tour.h"
@@ -49,6 +50,19 @@ void addTour(CLI::App& app)
     });
 }
 
+void addCoveredSheet(CLI::App& app)
+{
+    struct Options : Common {
+        std::string file;
+    };
+    const auto options = std::make_shared<Options>();
+    CLI::App& command =
+        *app.add_subcommand("covered", "Write a sheet of every creature wholly and half behind every kind of robot");
+    options->addTo(command);
+    command.add_option("file", options->file)->required();
+    command.callback([options] { coveredSheet(options->device()).savePng(options->file); });
+}
+
 void addCampaign(CLI::App& app)
 {
     struct Options : Common {
@@ -98,6 +112,7 @@ int main(int argc, char** argv)
     CLI::App app("Plays the real game without a window, by touches.", "autoplay");
     app.require_subcommand(1);
     vb::addCampaign(app);
+    vb::addCoveredSheet(app);
     vb::addMonkey(app);
     vb::addTour(app);
     try {

@@ -46,7 +46,8 @@ FightLevel::FightLevel(Kit& kit, Group& view, LevelId id, const LevelDescription
                        std::span<const Part> parts, const Mode& mode)
     : Level(kit, view, id, mode.type, description), m_layout(screenSize()),
       m_touchRouter(*this, m_layout, description.backgrounds.at(0)),
-      m_gadgets(kit, Level::field(), hudLayer(), mode.flash), m_hud(mode.addHud(hudLayer(), commands()))
+      m_gadgets(kit, Level::field(), hudLayer(), mode.flash), m_hud(mode.addHud(hudLayer(), commands())),
+      m_coveredSigns(kit.platform.display.textures)
 {
     preloadAssets(withRobotSheets(mode.sheets, parts), withFightSounds(mode.sounds));
     Group& gameLayer = Level::field().gameLayer;
@@ -56,7 +57,7 @@ FightLevel::FightLevel(Kit& kit, Group& view, LevelId id, const LevelDescription
         MachineManager& machines = field().machines;
         const std::vector<VaskBimble*> team = creatures();
         const std::vector<VaskTracker*> robots = machines.list<VaskTracker>();
-        signWhatFightersCover(team, robots, machines.list<ItemSurvie>());
+        m_coveredSigns.update(team, robots, machines.list<ItemSurvie>());
         // The team's bars are the ones a child looks for: they keep their place first.
         std::vector<Attackable*> fighters(team.begin(), team.end());
         fighters.insert(fighters.end(), robots.begin(), robots.end());

@@ -2,6 +2,7 @@
 
 #include "level/Level.h"
 #include "level/LevelDescription.h"
+#include "level/bataille/CoveredSigns.h"
 #include "level/bataille/Gadgets.h"
 #include "level/bataille/TouchRouter.h"
 #include "level/hud/BattleHud.h"
@@ -92,6 +93,7 @@ private:
     TouchRouter m_touchRouter;
     Gadgets m_gadgets;
     BattleHud& m_hud;
+    CoveredSigns m_coveredSigns;
     Handle<VaskBimble> m_selectedVB;
     const Wave* m_wave = nullptr;
     Ticket m_waveEntry;

@@ -4,6 +4,8 @@
 #include "platform/display/Group.h"
 #include "platform/display/Textures.h"
 
+#include <utility>
+
 namespace vb {
 
 /// The screen: the root of the display tree, and what its objects are made from.
@@ -29,12 +31,25 @@ public:
     void bury(std::unique_ptr<DisplayObject> removed) { m_removed.push_back(std::move(removed)); }
     void freeRemoved();
 
-private:
-    friend class Group;
+    /// For as long as it lives, groups are drawn without what their owners draw over them.
+    class DrawingOver {
+    public:
+        explicit DrawingOver(Display& display) : m_display(display), m_was(std::exchange(display.m_isDrawingOver, true))
+        {
+        }
+        ~DrawingOver() { m_display.m_isDrawingOver = m_was; }
+        DrawingOver(const DrawingOver&) = delete;
+        DrawingOver& operator=(const DrawingOver&) = delete;
 
+    private:
+        Display& m_display;
+        bool m_was;
+    };
+    bool isDrawingOver() const { return m_isDrawingOver; }
+
+private:
     std::vector<std::unique_ptr<DisplayObject>> m_removed;
-    bool m_drawingCovered = false;               ///< What a group covers is drawn without what that covers in turn.
-    std::shared_ptr<const Texture> m_softSquare; ///< Made on first use.
+    bool m_isDrawingOver = false;
 };
 
 } // namespace vb

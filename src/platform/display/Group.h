@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/DrawnPicture.h"
 #include "platform/display/Style.h"
 
-#include <functional>
 #include <span>
 #include <string>
 
@@ -15,18 +15,14 @@ class Rectangle;
 class Text;
 struct TextStyle;
 
-/// Something that a group stands before and must not lose from view: the group draws it over itself, only where it
-/// covers it.
-struct Covered {
-    enum class Look : std::uint8_t {
-        AsItIs,
-        Shape,   ///< Its shape in one colour.
-        Outline, ///< The outline of its shape in one colour on the dark keyline of the figures, and faintly its inside.
-    };
-    Handle<Group> object;
-    Look look = Look::AsItIs;
-    Color colour;
-    float opacity = 1;
+/// What a group's owner draws over the group's picture. It shows only where the group itself is drawn, so the group
+/// stays solid and nothing spills past its edge.
+class DrawnOver {
+public:
+    virtual ~DrawnOver() = default;
+    /// `toPicture` takes the group's own space to the pixels of its picture. What it draws there draws nothing over
+    /// itself in turn: two groups that draw each other over themselves would otherwise do so without end.
+    virtual void drawOver(Group& group, DrawList& quads, const Transform& toPicture) = 0;
 };
 
 /// Owns display objects and draws them in order, the first at the back. Widgets derive from it.
@@ -85,11 +81,13 @@ public:
     /// Faded, it is drawn as one picture and then faded, so that its parts do not show through one another.
     bool fadesAsOne = false;
 
-    /// Drawn over the group wherever the group covers them, and nowhere else, so that the group itself stays solid.
-    /// Each is drawn without what it covers in turn, so the drawing ends whoever stands before whom.
-    std::vector<Covered> covered;
-    /// In the group's own space, where no shape or outline of what it covers is drawn: a face that must stay readable.
-    Bounds keptClear;
+    /// With it, the group is drawn as one picture and this over it.
+    std::unique_ptr<DrawnOver> drawnOver;
+
+    /// Its picture as it is, for one who draws it elsewhere, over another group.
+    void drawInto(DrawList& quads, const Transform& toPixels, float opacity) { draw(quads, toPixels, opacity); }
+    /// Its shape in white, which a quad's tint colours. Returns whether it drew, as the last of `quads`.
+    bool drawShape(DrawList& quads, const Transform& toPixels, float opacity);
 
 protected:
     friend class Display;
@@ -100,30 +98,18 @@ protected:
 
 private:
     friend class DisplayObject;
-    struct Layer;
 
     DisplayObject& adopt(std::unique_ptr<DisplayObject> child);
     std::unique_ptr<DisplayObject> release(DisplayObject& child);
-    using DrawInto = std::function<void(std::vector<Quad>& quads, const Transform& toLayer)>;
 
     void drawChildren(std::vector<Quad>& quads, const Transform& toPixels, float opacity);
-    /// Returns whether it drew, as the last of `quads`.
-    bool drawAsLayer(std::vector<Quad>& quads, const Transform& toPixels, float opacity, Layer& layer,
-                     const DrawInto& content);
-    /// Its shape in white, which a quad's tint colours.
-    bool drawShape(std::vector<Quad>& quads, const Transform& toPixels, float opacity);
-    void drawOutline(std::vector<Quad>& quads, const Transform& toPixels, float opacity, Color color);
-    void drawSign(std::vector<Quad>& quads, const Transform& toPixels, const Covered& sign);
-    void drawCovered(std::vector<Quad>& quads, const Transform& toLayer);
     /// A layer that grows to take in every pose, so that a moving figure does not need a new picture each frame.
-    Layer& growingLayer(std::unique_ptr<Layer>& layer);
+    DrawnPicture& growingPicture(std::unique_ptr<DrawnPicture>& layer);
 
     std::vector<std::unique_ptr<DisplayObject>> m_children;
-    std::unique_ptr<Layer> m_mask; ///< Cut to the alpha of its picture.
-    std::unique_ptr<Layer> m_flattened;
-    std::unique_ptr<Layer> m_shape;
-    std::unique_ptr<Layer> m_outline;
-    std::unique_ptr<Layer> m_signs; ///< What it covers, cut away from where it is kept clear.
+    std::unique_ptr<DrawnPicture> m_mask; ///< Cut to the alpha of its picture.
+    std::unique_ptr<DrawnPicture> m_flattened;
+    std::unique_ptr<DrawnPicture> m_shape;
 };
 
 } // namespace vb

@@ -21,6 +21,16 @@ constexpr double kSpeed = 300;
 constexpr Color kFlash{255, 255, 255};
 constexpr float kFlashOpacity = 0.5F;
 constexpr int kFlashTicks = 3;
+
+/// The runner's own shape in the flash's colour, over itself.
+class Flash : public DrawnOver {
+public:
+    void drawOver(Group& figure, DrawList& quads, const Transform& toPicture) override
+    {
+        if (figure.drawShape(quads, toPicture, kFlashOpacity))
+            quads.back().tint = kFlash;
+    }
+};
 /// Between the stomp's word and the runner.
 constexpr float kWordGap = 20;
 
@@ -72,9 +82,7 @@ void PersoPoursuite::tick()
 
 void PersoPoursuite::flash(bool on)
 {
-    anim().covered.clear();
-    if (on)
-        anim().covered.push_back({anim(), Covered::Look::Shape, kFlash, kFlashOpacity});
+    anim().drawnOver = on ? std::make_unique<Flash>() : nullptr;
 }
 
 void PersoPoursuite::collision(CollisionPhase phase, int selfElement, PhysicsBody& other)

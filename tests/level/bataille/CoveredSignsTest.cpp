@@ -8,6 +8,11 @@
 namespace vb::test {
 namespace {
 
+/// Drawn over a figure in place of its signs, so that it is still drawn as one picture.
+struct Nothing : DrawnOver {
+    void drawOver(Group&, DrawList&, const Transform&) override {}
+};
+
 /// Crunch and Barka standing still, a helping for Crunch at (800, 500), and no robot but those placed.
 class CoveredSignsTest : public FightTest {
 protected:
@@ -42,20 +47,20 @@ protected:
 
     static float shownOn(const Group& front, const Group& behind)
     {
-        const auto& drawn = front.covered;
-        const auto each = std::ranges::find_if(drawn, [&](const Covered& one) { return one.object == &behind; });
+        const auto drawn = signsOver(front);
+        const auto each = std::ranges::find(drawn, &behind, [](const CoveredSign& one) { return one.figure.get(); });
         return each == drawn.end() ? 0 : each->opacity;
     }
 
-    /// The pixels of its eyes and mouth that the signs over it change, short of the pixels that its edge cuts.
+    /// The pixels of its eyes and mouth that what is drawn over it changes, short of the pixels that its edge cuts.
     int signedOverTheFaceOf(Personnage& front)
     {
-        std::vector<Covered>& covered = front.anim().covered;
-        const std::vector<Covered> all = covered;
         const Screenshot shown = screenshot();
-        std::erase_if(covered, [](const Covered& each) { return each.look != Covered::Look::AsItIs; });
+        std::unique_ptr<DrawnOver> signs = std::move(front.anim().drawnOver);
+        if (signs)
+            front.anim().drawnOver = std::make_unique<Nothing>();
         const Screenshot bare = screenshot();
-        covered = all;
+        front.anim().drawnOver = std::move(signs);
         const Bounds face = fight.level().field().gameLayer.toScreen()(faceOf(front));
         int changed = 0;
         for (int y = std::max(0, int(face.yMin) + 1); y < std::min(shown.height(), int(face.yMax) - 1); ++y)
@@ -118,7 +123,7 @@ TEST_F(CoveredSignsTest, WhoeverStandsBeforeACreatureOrItsFoodStaysSolidAndShows
         }
         standing.setPosition(before);
         frames(30);
-        EXPECT_THAT(standing.anim().covered, testing::IsEmpty());
+        EXPECT_THAT(signsOver(standing.anim()), testing::IsEmpty());
         if (dynamic_cast<VaskTracker*>(&standing))
             standing.remove();
     }
@@ -143,7 +148,7 @@ TEST_F(CoveredSignsTest, TheMarksOverTheHeadOfWhoeverStandsBeforeACreatureShowIt
     EXPECT_GT(shownOn(robot.marks().crown(), crunch().anim()), 0.5F);
     robot.setPosition({1100, 330});
     frames(10);
-    EXPECT_THAT(robot.marks().crown().covered, testing::IsEmpty());
+    EXPECT_THAT(signsOver(robot.marks().crown()), testing::IsEmpty());
 }
 
 // Nothing but the sign of a creature or a helping that it hides is drawn over whoever stands in front, and no sign over
@@ -197,9 +202,9 @@ TEST_F(CoveredSignsTest, OverWhoeverStandsInFrontLiesOnlyTheSignOfWhatItHidesAnd
         for (int i = 0; i < 20; ++i) {
             frame();
             platform.display.draw(drawn);
-            for (const Covered& shown : each.front().anim().covered)
-                if (shown.look != Covered::Look::AsItIs) {
-                    EXPECT_EQ(shown.object.get(), each.hidden());
+            for (const CoveredSign& shown : signsOver(each.front().anim()))
+                if (shown.outline) {
+                    EXPECT_EQ(shown.figure.get(), each.hidden());
                     signs = signs || shown.opacity == 1;
                 }
         }
@@ -221,7 +226,7 @@ TEST_F(CoveredSignsTest, ACreatureThatFellIsSeenWhileItLiesThere)
     EXPECT_GT(watch(*robot, barka().anim(), 20).strongest, 0.5F);
     ASSERT_TRUE(runUntil([&] { return !barka().sprite().isVisible; }));
     frames(20);
-    EXPECT_THAT(robot->anim().covered, testing::IsEmpty());
+    EXPECT_THAT(signsOver(robot->anim()), testing::IsEmpty());
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 #include "level/bataille/Sightings.h"
 
 #include "autoplay/Fight.h"
-#include "level/bataille/CoveredSigns.h"
-#include "level/bataille/Faces.h"
 #include "play/machine/VaskBimble.h"
 
 #include <cmath>
@@ -16,33 +14,24 @@ constexpr float kFaceShare = 0.45F;
 /// A difference of colour that an eye would notice, on the largest channel.
 constexpr int kNoticeable = 24;
 
-/// At least this much of a face must be in view, uncovered or drawn over what covers it.
+/// At least this much of a head must be in view, uncovered.
 constexpr double kInView = 0.5;
+/// Or this much of the whole figure: its ears, tail and colour say who it is.
+constexpr double kBodyInView = 0.35;
 
-/// Over what covers it, a sign of the creature is not merely its own picture showing through: this much is left when
-/// that is taken away.
-constexpr double kOwnResidue = 0.5;
-/// Nearly this solid, it is the creature itself with something light, a glow or a spark, before it.
-constexpr double kSolid = 0.6;
+/// Out from the edge of a hidden head, in pixels, where a sign of it would lie: a line a child can follow round it.
+constexpr int kEdgeReach = 6;
+/// This much of that edge, where something stands over it, must show a sign.
+constexpr double kEdgeMarked = 0.35;
 
-struct Rgb {
-    double r, g, b;
-};
-
-Rgb operator-(Color one, Color other)
-{
-    return {double(one.r) - other.r, double(one.g) - other.g, double(one.b) - other.b};
-}
-
-double dot(Rgb one, Rgb other)
-{
-    return one.r * other.r + one.g * other.g + one.b * other.b;
-}
+/// Around its own eyes, as a share of its height: in view, the creature is known.
+constexpr float kOwnEyes = 0.15F;
+/// Around the eye of whoever stands before, as a share of its height: its eyes and mouth, over which nothing is asked.
+constexpr float kEyeReach = 0.15F;
 
 bool differs(Color one, Color other)
 {
-    const Rgb d = one - other;
-    return std::max({std::abs(d.r), std::abs(d.g), std::abs(d.b)}) > kNoticeable;
+    return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)}) > kNoticeable;
 }
 
 /// The frame as it is, and as it would be without the creature, without what stands before its face, and without both.
@@ -53,52 +42,117 @@ struct Takes {
     Screenshot withoutEither;
 };
 
-bool liesIn(std::span<const Bounds> areas, int x, int y)
-{
-    const Vector2D point{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F};
-    return std::ranges::any_of(areas, [&](const Bounds& area) { return area.contains(point); });
-}
+/// A disc on the screen.
+struct Disc {
+    Vector2D centre;
+    float radius;
+    bool holds(int x, int y) const { return (Vector2D{float(x), float(y)} - centre).length() <= radius; }
+};
 
-/// Whether, where something covers the face, the picture shows the creature or a sign of it. Beneath the eyes and
-/// mouth of whoever stands before it, which stay readable, nothing is asked.
-bool stillShows(const Takes& takes, const Bounds& face, std::span<const Bounds> facesBefore)
+/// Pixels of a box of the screen, row by row.
+class Mask {
+public:
+    explicit Mask(const Bounds& box)
+        : m_left(int(box.xMin)), m_top(int(box.yMin)), m_width(std::max(0, int(box.xMax) - m_left)),
+          m_height(std::max(0, int(box.yMax) - m_top)), m_set(static_cast<std::size_t>(m_width * m_height))
+    {
+    }
+
+    int left() const { return m_left; }
+    int top() const { return m_top; }
+    int right() const { return m_left + m_width; }
+    int bottom() const { return m_top + m_height; }
+    bool at(int x, int y) const
+    {
+        return x >= m_left && y >= m_top && x < right() && y < bottom() && m_set[index(x, y)];
+    }
+    void set(int x, int y) { m_set[index(x, y)] = true; }
+    int count() const { return static_cast<int>(std::ranges::count(m_set, true)); }
+
+    /// Grown by `reach` pixels every way, as a square.
+    Mask grown(int reach) const
+    {
+        Mask wide(*this);
+        for (int y = m_top; y < bottom(); ++y)
+            for (int x = m_left; x < right(); ++x)
+                for (int d = -reach; d <= reach && !wide.at(x, y); ++d)
+                    if (at(x + d, y))
+                        wide.set(x, y);
+        Mask tall(wide);
+        for (int y = m_top; y < bottom(); ++y)
+            for (int x = m_left; x < right(); ++x)
+                for (int d = -reach; d <= reach && !tall.at(x, y); ++d)
+                    if (wide.at(x, y + d))
+                        tall.set(x, y);
+        return tall;
+    }
+
+private:
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>((y - m_top) * m_width + (x - m_left)); }
+
+    int m_left, m_top, m_width, m_height;
+    std::vector<bool> m_set;
+};
+
+/// Of its own pixels in a box, the share that nothing covers.
+double shareInView(const Takes& takes, const Bounds& box)
 {
     int own = 0;
-    int covered = 0;
-    int drawn = 0;
-    double traceOnOwn = 0;
-    double ownSquared = 0;
-    double traceSquared = 0;
-    for (int y = int(face.yMin); y < int(face.yMax); ++y)
-        for (int x = int(face.xMin); x < int(face.xMax); ++x) {
-            if (!differs(takes.alone.at(x, y), takes.withoutEither.at(x, y)) || liesIn(facesBefore, x, y))
-                continue;
-            ++own;
-            if (!differs(takes.shown.at(x, y), takes.alone.at(x, y)))
-                continue;
-            ++covered;
-            drawn += differs(takes.shown.at(x, y), takes.withoutIt.at(x, y));
-            const Rgb trace = takes.shown.at(x, y) - takes.withoutIt.at(x, y);
-            const Rgb itself = takes.alone.at(x, y) - takes.withoutEither.at(x, y);
-            traceOnOwn += dot(trace, itself);
-            ownSquared += dot(itself, itself);
-            traceSquared += dot(trace, trace);
-        }
-    if (own - covered >= kInView * own)
-        return true;
-    // The part of the trace that is the creature's own picture, faded: a second body seen through the first. The
-    // residue is what is left of the trace without it, by least squares.
-    const double seenThrough = traceOnOwn / ownSquared;
-    const double residue = traceSquared - seenThrough * traceOnOwn;
-    const bool isSign = residue >= kOwnResidue * kOwnResidue * traceSquared;
-    const int shown = isSign ? drawn : seenThrough >= kSolid ? covered : 0;
-    return own - covered + shown >= kInView * own;
+    int inView = 0;
+    for (int y = int(box.yMin); y < int(box.yMax); ++y)
+        for (int x = int(box.xMin); x < int(box.xMax); ++x)
+            if (differs(takes.alone.at(x, y), takes.withoutEither.at(x, y))) {
+                ++own;
+                inView += !differs(takes.shown.at(x, y), takes.alone.at(x, y));
+            }
+    return own > 0 ? double(inView) / own : 1;
 }
 
+/// Whether a child still finds the creature by its head: most of it or its eyes in view, or, over whatever covers it, a
+/// sign that follows the edge of its head. Over the eyes of whoever stands before it, which stay readable, nothing is
+/// asked.
+bool stillShows(const Takes& takes, const Bounds& face, const Disc& ownEye, std::span<const Disc> eyesBefore)
+{
+    Mask own(face);
+    Mask hidden(face);
+    for (int y = own.top(); y < own.bottom(); ++y)
+        for (int x = own.left(); x < own.right(); ++x)
+            if (differs(takes.alone.at(x, y), takes.withoutEither.at(x, y))) {
+                own.set(x, y);
+                if (differs(takes.shown.at(x, y), takes.alone.at(x, y)))
+                    hidden.set(x, y);
+            }
+    int eye = 0;
+    int eyeInView = 0;
+    for (int y = own.top(); y < own.bottom(); ++y)
+        for (int x = own.left(); x < own.right(); ++x)
+            if (own.at(x, y) && ownEye.holds(x, y)) {
+                ++eye;
+                eyeInView += !hidden.at(x, y);
+            }
+    if (own.count() - hidden.count() >= kInView * own.count() || (eye > 0 && eyeInView >= kInView * eye))
+        return true;
+    const Mask near = hidden.grown(kEdgeReach);
+    int edge = 0;
+    int marked = 0;
+    for (int y = own.top(); y < own.bottom(); ++y)
+        for (int x = own.left(); x < own.right(); ++x) {
+            const bool isOver = differs(takes.withoutIt.at(x, y), takes.withoutEither.at(x, y));
+            if (!near.at(x, y) || own.at(x, y) || !isOver ||
+                std::ranges::any_of(eyesBefore, [&](const Disc& eye) { return eye.holds(x, y); }))
+                continue;
+            ++edge;
+            marked += differs(takes.shown.at(x, y), takes.withoutIt.at(x, y));
+        }
+    return marked >= kEdgeMarked * edge;
+}
+
+/// Its head and, all round it, where a sign of its edge would lie.
 Bounds faceOf(const VaskBimble& creature, Size screen)
 {
-    const Bounds all = creature.sprite().contentBounds();
-    Bounds face{all.xMin, all.yMin, all.xMax, all.yMin + kFaceShare * all.size().height};
+    const Bounds all = creature.anim().contentBounds();
+    Bounds face{all.xMin - kEdgeReach, all.yMin - kEdgeReach, all.xMax + kEdgeReach,
+                all.yMin + kFaceShare * all.size().height};
     face = {std::max(face.xMin, 0.0F), std::max(face.yMin, 0.0F), std::min(face.xMax, screen.width),
             std::min(face.yMax, screen.height)};
     return face;
@@ -127,15 +181,21 @@ std::vector<DisplayObject*> drawnBefore(const Group& field, const Group& figure,
     return before;
 }
 
-/// On the screen, the eyes and mouth of the fighters among these objects.
-std::vector<Bounds> facesAmong(FightLevel& level, std::span<DisplayObject* const> objects)
+/// On the screen, about a fighter's eye, where its drawing puts it, as a share of its height.
+Disc eyeOf(FightLevel& level, const Personnage& fighter, float reach)
 {
-    std::vector<Bounds> faces;
-    const Transform toScreen = level.field().gameLayer.toScreen();
+    const Vector2D eye{fighter.kind().eyes.x * fighter.facing(), fighter.kind().eyes.y};
+    return {level.field().gameLayer.toScreen()(fighter.position() + eye),
+            reach * fighter.sprite().contentBounds().size().height};
+}
+
+std::vector<Disc> eyesAmong(FightLevel& level, std::span<DisplayObject* const> objects)
+{
+    std::vector<Disc> eyes;
     for (const Personnage* fighter : level.field().machines.list<Personnage>())
         if (fighter->isAlive() && std::ranges::find(objects, &fighter->sprite()) != objects.end())
-            faces.push_back(toScreen(faceOf(*fighter)));
-    return faces;
+            eyes.push_back(eyeOf(level, *fighter, kEyeReach));
+    return eyes;
 }
 
 } // namespace
@@ -158,11 +218,13 @@ std::vector<std::string> Sightings::lostFromView()
             continue;
         if (!shown)
             shown = m_game.screenshot();
+        // Its body alone: its life bar and marks, which show over whoever stands before it, say nothing of who it is.
+        DisplayObject* body = &creature->anim();
         std::vector<DisplayObject*> both = before;
-        both.push_back(&figure);
-        const Takes takes{*shown, without(m_game, std::array{static_cast<DisplayObject*>(&figure)}),
-                          without(m_game, before), without(m_game, both)};
-        if (!stillShows(takes, face, facesAmong(*level, before)))
+        both.push_back(body);
+        const Takes takes{*shown, without(m_game, std::array{body}), without(m_game, before), without(m_game, both)};
+        if (shareInView(takes, body->contentBounds().intersection(Bounds::from({}, screen))) < kBodyInView &&
+            !stillShows(takes, face, eyeOf(*level, *creature, kOwnEyes), eyesAmong(*level, before)))
             lost.emplace_back(creature->name());
     }
     return lost;

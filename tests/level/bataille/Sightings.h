@@ -5,8 +5,8 @@
 namespace vb::test {
 
 /// Looks at the screen as a child would, to find a creature whose face is covered by whatever stands before it with
-/// nothing of the creature drawn in view: neither the creature itself nor a sign of it that is plainly not a second
-/// body seen through the first. It compares pictures of the same frame with the creature and what stands before it
+/// nothing of the creature drawn in view: neither most of its head nor, over what covers it, a sign that follows the
+/// edge of its head. It compares pictures of the same frame with the creature and what stands before it
 /// taken away in turn, so it judges the drawing and not the rule that chose it.
 class Sightings {
 public:

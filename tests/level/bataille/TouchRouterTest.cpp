@@ -1,3 +1,4 @@
+#include "level/bataille/CoveredSigns.h"
 #include "play/action/GotoAction.h"
 #include "play/action/IdleAction.h"
 #include "support/FightTest.h"
@@ -110,15 +111,15 @@ TEST_F(TouchRouterTest, ARobotInFrontOfACreaturesHeadLetsItShowAndItCanStillBeDr
     VaskTracker& boss = dummy(feet + Vector2D{0, 60}, "vt_9");
     const VaskTracker& small = dummy(feet + Vector2D{-200, 60}, "vt_8");
     frames(10);
-    EXPECT_THAT(boss.anim().covered, testing::Not(testing::IsEmpty()));
-    EXPECT_THAT(small.anim().covered, testing::IsEmpty()) << "it hides nobody";
+    EXPECT_THAT(signsOver(boss.anim()), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(signsOver(small.anim()), testing::IsEmpty()) << "it hides nobody";
 
     fight.drag(crunch(), feet + Vector2D{-300, 0});
     EXPECT_TRUE(destination().has_value());
 
     boss.setPosition(feet + Vector2D{400, 60});
     frames(10);
-    EXPECT_THAT(boss.anim().covered, testing::IsEmpty());
+    EXPECT_THAT(signsOver(boss.anim()), testing::IsEmpty());
 }
 
 struct PhoneTouchTest : GameTest {

@@ -176,13 +176,13 @@ TEST_F(PursuitTest, AHitCostsAPlaceAndProtectsForASecond)
     int flashing = 0;
     for (int frame = 0; frame < 40; ++frame) {
         EXPECT_EQ(runner().anim().alpha, 1) << "it stays solid, never a ghost over what it runs past";
-        flashing += !runner().anim().covered.empty();
+        flashing += runner().anim().drawnOver != nullptr;
         frames(1);
     }
     EXPECT_GT(flashing, 10);
     EXPECT_LT(flashing, 25) << "it flashes on and off";
     EXPECT_FALSE(runner().invincible);
-    EXPECT_THAT(runner().anim().covered, testing::IsEmpty());
+    EXPECT_EQ(runner().anim().drawnOver, nullptr);
     EXPECT_FLOAT_EQ(runner().position().x, 200);
     frames(40);
     EXPECT_FLOAT_EQ(runner().position().x, 150);

@@ -1,6 +1,7 @@
 #include "level/survie/LevelSurvie.h"
 
 #include "interface/modal/SpecificPopup.h"
+#include "level/bataille/CoveredSigns.h"
 #include "level/hud/EndGamePopup.h"
 #include "play/action/GotoEatAction.h"
 #include "play/machine/ItemSurvie.h"
@@ -107,7 +108,7 @@ TEST_F(LevelSurvieTest, AHelpingUnderARobotShowsThroughItAndADragOntoItGoesPastT
     openQuietly();
     const VaskTracker& robot = dummy(food()->position() + Vector2D{0, 10}, "vt_2");
     frames(20);
-    EXPECT_THAT(robot.anim().covered, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(signsOver(robot.anim()), testing::Not(testing::IsEmpty()));
     fight.drag(crunch(), *food());
     EXPECT_TRUE(crunch().isDoing<GotoEatAction>());
     EXPECT_TRUE(runUntil([&] { return level().itemsEaten() == 1; }));

@@ -1,0 +1,114 @@
+#include "level/bataille/FigureOutline.h"
+
+#include "platform/display/Textures.h"
+
+#include <array>
+#include <numbers>
+
+namespace vb {
+namespace {
+
+/// The dark plum of every figure's own keyline.
+constexpr Color kKeyline{51, 33, 46};
+
+/// Out from the edge of the shape, in pixels, each ring over the one before: the figure's colour, which says who it
+/// is, between two light bands that stand out of any robot's paint, an orange one included, all held by the dark
+/// keyline of the figures. Bold enough to read on the smallest screen, and never so thick that it hides what it is
+/// drawn over.
+struct Ring {
+    float radius;
+    enum class Ink : std::uint8_t { Keyline, Light, Own } ink;
+};
+constexpr std::array kRings{Ring{13, Ring::Ink::Keyline}, Ring{11, Ring::Ink::Light}, Ring{8.5F, Ring::Ink::Own},
+                            Ring{3.5F, Ring::Ink::Light}, Ring{1.5F, Ring::Ink::Keyline}};
+constexpr float kReach = kRings.front().radius + 1;
+/// Of white in the light bands: pale enough to stand out of an orange or yellow robot, with a hint of the figure's
+/// own colour.
+constexpr float kLightness = 0.8F;
+/// Enough that a ring of copies of the shape, each moved that far, leaves no notch in a thin arm or ear.
+constexpr int kDirections = 16;
+
+/// A fight's clips have a few dozen poses; the ones not seen for longest make room.
+constexpr std::size_t kPosesKept = 48;
+
+Color lighter(Color colour)
+{
+    const auto mix = [](std::uint8_t channel) {
+        return static_cast<std::uint8_t>(std::lround(channel + (255 - channel) * kLightness));
+    };
+    return {mix(colour.r), mix(colour.g), mix(colour.b)};
+}
+
+} // namespace
+
+FigureOutline::FigureOutline(Textures& textures, Color colour) : m_textures(textures), m_colour(colour) {}
+
+void FigureOutline::show(Group& figure, DrawList& quads, const Transform& toPixels, float opacity)
+{
+    const float reach = kReach / std::max(toPixels.xAxis.length(), 1e-3F);
+    const Bounds shape = figure.localBounds();
+    if (shape.isEmpty())
+        return;
+    m_area.include({shape.xMin - reach, shape.yMin - reach, shape.xMax + reach, shape.yMax + reach});
+    const Size pixels = pixelsOver(m_area, toPixels);
+    if (pixels.width < 1 || pixels.height < 1)
+        return;
+    m_drawing.clear();
+    figure.drawInto(m_drawing, toPictureOf(m_area, pixels), 1);
+    Pose& pose = poseFor(m_drawing, pixels);
+    pose.lastShown = ++m_shown;
+    const Transform placement = snapToPixels(placeBox(toPixels, m_area), pixels);
+    quads.push_back(
+        {.texture = pose.outline.get(), .stamp = pose.outline->stamp, .placement = placement, .alpha = opacity});
+}
+
+FigureOutline::Pose& FigureOutline::poseFor(const DrawList& drawing, Size pixels)
+{
+    const auto same = std::ranges::find_if(
+        m_poses, [&](const Pose& pose) { return pose.pixels == pixels && pose.drawing == drawing; });
+    if (same != m_poses.end())
+        return *same;
+    Pose* pose = nullptr;
+    if (m_poses.size() < kPosesKept) {
+        pose = &m_poses.emplace_back(
+            Pose{.shape = m_textures.make(MaskedLayer{}, {}), .outline = m_textures.make(MaskedLayer{}, {})});
+    } else {
+        pose = &*std::ranges::min_element(m_poses, {}, &Pose::lastShown);
+    }
+    pose->drawing = drawing;
+    pose->pixels = pixels;
+    paint(*pose);
+    return *pose;
+}
+
+// The shape in white, and then that shape moved a little in every direction, ring by ring, widest first; last the
+// shape itself is cut out, so that whoever stands before keeps its own colours inside the line.
+void FigureOutline::paint(Pose& pose)
+{
+    const Transform whole = Transform::scaling(pose.pixels.width, pose.pixels.height);
+    DrawList& shape = std::get<MaskedLayer>(pose.shape->source).quads;
+    shape = pose.drawing;
+    shape.push_back({.placement = whole, .blend = BlendMode::SourceIn});
+    pose.shape->size = pose.pixels;
+    pose.shape->stamp = m_textures.nextStamp();
+
+    const Quad flat{.texture = pose.shape.get(), .stamp = pose.shape->stamp, .placement = whole};
+    const std::array<Color, 3> inks{kKeyline, lighter(m_colour), m_colour};
+    DrawList& rings = std::get<MaskedLayer>(pose.outline->source).quads;
+    rings.clear();
+    for (const Ring& ring : kRings)
+        for (int i = 0; i < kDirections; ++i) {
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kDirections;
+            Quad moved = flat;
+            moved.placement.origin = moved.placement.origin + Vector2D{std::cos(angle), std::sin(angle)} * ring.radius;
+            moved.tint = inks.at(static_cast<std::size_t>(ring.ink));
+            rings.push_back(moved);
+        }
+    Quad hollow = flat;
+    hollow.blend = BlendMode::DestinationOut;
+    rings.push_back(hollow);
+    pose.outline->size = pose.pixels;
+    pose.outline->stamp = m_textures.nextStamp();
+}
+
+} // namespace vb
