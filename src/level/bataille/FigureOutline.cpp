@@ -19,8 +19,8 @@ struct Ring {
     float radius;
     enum class Ink : std::uint8_t { Keyline, Light, Own } ink;
 };
-constexpr std::array kRings{Ring{13, Ring::Ink::Keyline}, Ring{11, Ring::Ink::Light}, Ring{8.5F, Ring::Ink::Own},
-                            Ring{3.5F, Ring::Ink::Light}, Ring{1.5F, Ring::Ink::Keyline}};
+constexpr std::array kRings{Ring{14, Ring::Ink::Keyline}, Ring{12, Ring::Ink::Light}, Ring{8.5F, Ring::Ink::Own},
+                            Ring{5, Ring::Ink::Light}, Ring{2, Ring::Ink::Keyline}};
 constexpr float kReach = kRings.front().radius + 1;
 /// Of white in the light bands: pale enough to stand out of an orange or yellow robot, with a hint of the figure's
 /// own colour.
