@@ -38,10 +38,12 @@ constexpr float kBarHalfWidth = 30;
 /// Past the face, so that the soft edge of the place kept clear, filtered, leaves no trace over it.
 constexpr float kClearBeyondFace = 3;
 
-/// A square, solid but for a margin over which it fades out, laid over a place kept clear and its margin so that the
-/// place has no hard edge.
+/// The place kept clear, laid over the face and a margin round it: solid over the face, and rounded beyond it with an
+/// edge of a pixel or two, so that a line it stops ends in a clean curve rather than fading into a smudge.
 constexpr int kSide = 64;
-constexpr float kMargin = 0.18F;
+/// As shares of the side: how far the rounded corners stand out from the face, and over how much of that they fade.
+constexpr float kMargin = 0.08F;
+constexpr float kEdge = 0.03F;
 
 Coverage softSquare()
 {
@@ -52,7 +54,7 @@ Coverage softSquare()
     };
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
-            const float fade = 1 - std::hypot(outside(x), outside(y)) / kMargin;
+            const float fade = (kMargin - std::hypot(outside(x), outside(y))) / kEdge;
             ink[static_cast<std::size_t>(y * kSide + x)] =
                 static_cast<std::uint8_t>(255 * std::clamp(fade, 0.0F, 1.0F));
         }

@@ -7,8 +7,10 @@ namespace vb {
 class Textures;
 
 /// A hidden figure's outline, as it shows over whoever stands before it: a band of the figure's own colour between
-/// two light ones and two dark keylines, around its shape and never inside it. Each pose is drawn once into a picture,
-/// and shown after that as one quad, so that a crowded fight costs no more than one quad a sign.
+/// two light ones and two dark keylines, around its shape and never inside it. It follows the shape smoothed, its
+/// notches between tufts of fur filled, so that a fluffy figure gets one calm contour rather than a squiggle. Each pose
+/// is drawn once into a picture, and shown after that as one quad, so that a crowded fight costs no more than one quad
+/// a sign.
 class FigureOutline {
 public:
     FigureOutline(Textures& textures, Color colour);
@@ -22,6 +24,8 @@ private:
         DrawList drawing;
         Size pixels;
         std::shared_ptr<Texture> shape;
+        std::shared_ptr<Texture> widened; ///< The shape grown, on its way to being smoothed.
+        std::shared_ptr<Texture> smooth;  ///< The shape with its notches filled: what the line follows.
         std::shared_ptr<Texture> outline;
         std::uint64_t lastShown = 0;
     };

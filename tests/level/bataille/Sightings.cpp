@@ -26,8 +26,9 @@ constexpr double kEdgeMarked = 0.35;
 
 /// Around its own eyes, as a share of its height: in view, the creature is known.
 constexpr float kOwnEyes = 0.15F;
-/// Around the eye of whoever stands before, as a share of its height: its eyes and mouth, over which nothing is asked.
-constexpr float kEyeReach = 0.15F;
+/// Past the corners its drawing names round the eyes and mouth of whoever stands before, in pixels: that face stays
+/// readable, and nothing of a sign is asked over it.
+constexpr float kFaceReach = 4;
 
 bool differs(Color one, Color other)
 {
@@ -109,9 +110,9 @@ double shareInView(const Takes& takes, const Bounds& box)
 }
 
 /// Whether a child still finds the creature by its head: most of it or its eyes in view, or, over whatever covers it, a
-/// sign that follows the edge of its head. Over the eyes of whoever stands before it, which stay readable, nothing is
-/// asked.
-bool stillShows(const Takes& takes, const Bounds& face, const Disc& ownEye, std::span<const Disc> eyesBefore)
+/// sign that follows the edge of its head. Over the eyes and mouth of whoever stands before it, which nothing may
+/// cover, nothing is asked.
+bool stillShows(const Takes& takes, const Bounds& face, const Disc& ownEye, std::span<const Bounds> facesBefore)
 {
     Mask own(face);
     Mask hidden(face);
@@ -138,8 +139,9 @@ bool stillShows(const Takes& takes, const Bounds& face, const Disc& ownEye, std:
     for (int y = own.top(); y < own.bottom(); ++y)
         for (int x = own.left(); x < own.right(); ++x) {
             const bool isOver = differs(takes.withoutIt.at(x, y), takes.withoutEither.at(x, y));
-            if (!near.at(x, y) || own.at(x, y) || !isOver ||
-                std::ranges::any_of(eyesBefore, [&](const Disc& eye) { return eye.holds(x, y); }))
+            if (!near.at(x, y) || own.at(x, y) || !isOver || std::ranges::any_of(facesBefore, [&](const Bounds& box) {
+                    return box.contains(Vector2D{float(x) + 0.5F, float(y) + 0.5F});
+                }))
                 continue;
             ++edge;
             marked += differs(takes.shown.at(x, y), takes.withoutIt.at(x, y));
@@ -169,15 +171,22 @@ Screenshot without(HeadlessGame& game, std::span<DisplayObject* const> hidden)
     return shot;
 }
 
-/// Whatever is drawn after the figure, over its face.
-std::vector<DisplayObject*> drawnBefore(const Group& field, const Group& figure, const Bounds& face)
+/// Whatever is drawn after the figure, over its face: of a fighter, its body alone. A life bar or a mark laid over a
+/// creature says whose it is and hides a strip at most; no sign of the creature is asked over it, and what it covers
+/// is not counted as hidden.
+std::vector<DisplayObject*> drawnBefore(FightLevel& level, const Group& figure, const Bounds& face)
 {
-    const auto children = field.children();
+    const auto children = level.field().gameLayer.children();
     const auto self = std::ranges::find(children, &figure, &std::unique_ptr<DisplayObject>::get);
+    const auto fighters = level.field().machines.list<Personnage>();
     std::vector<DisplayObject*> before;
-    for (auto each = self + 1; each < children.end(); ++each)
-        if ((*each)->isShown() && (*each)->contentBounds().overlaps(face))
-            before.push_back(each->get());
+    for (auto each = self + 1; each < children.end(); ++each) {
+        if (!(*each)->isShown() || !(*each)->contentBounds().overlaps(face))
+            continue;
+        const auto fighter = std::ranges::find(
+            fighters, each->get(), [](const Personnage* one) -> const DisplayObject* { return &one->sprite(); });
+        before.push_back(fighter != fighters.end() ? &(*fighter)->anim() : each->get());
+    }
     return before;
 }
 
@@ -189,13 +198,27 @@ Disc eyeOf(FightLevel& level, const Personnage& fighter, float reach)
             reach * fighter.sprite().contentBounds().size().height};
 }
 
-std::vector<Disc> eyesAmong(FightLevel& level, std::span<DisplayObject* const> objects)
+/// On the screen, the box from brow to chin that its drawing names, turned the way it faces.
+Bounds faceBoxOf(FightLevel& level, const Personnage& fighter)
 {
-    std::vector<Disc> eyes;
+    const Bounds& drawn = fighter.kind().face;
+    if (drawn.isEmpty())
+        return {};
+    const Transform toScreen = level.field().gameLayer.toScreen();
+    const float facing = fighter.facing();
+    Bounds box;
+    for (const Vector2D corner : {Vector2D{drawn.xMin, drawn.yMin}, Vector2D{drawn.xMax, drawn.yMax}})
+        box.include(Bounds::from(toScreen(fighter.position() + Vector2D{corner.x * facing, corner.y}), {}));
+    return {box.xMin - kFaceReach, box.yMin - kFaceReach, box.xMax + kFaceReach, box.yMax + kFaceReach};
+}
+
+std::vector<Bounds> facesAmong(FightLevel& level, std::span<DisplayObject* const> objects)
+{
+    std::vector<Bounds> faces;
     for (const Personnage* fighter : level.field().machines.list<Personnage>())
-        if (fighter->isAlive() && std::ranges::find(objects, &fighter->sprite()) != objects.end())
-            eyes.push_back(eyeOf(level, *fighter, kEyeReach));
-    return eyes;
+        if (fighter->isAlive() && std::ranges::find(objects, &fighter->anim()) != objects.end())
+            faces.push_back(faceBoxOf(level, *fighter));
+    return faces;
 }
 
 } // namespace
@@ -213,7 +236,7 @@ std::vector<std::string> Sightings::lostFromView()
         if (!creature->isAlive() || !figure.isShown())
             continue;
         const Bounds face = faceOf(*creature, screen);
-        const std::vector<DisplayObject*> before = drawnBefore(level->field().gameLayer, figure, face);
+        const std::vector<DisplayObject*> before = drawnBefore(*level, figure, face);
         if (before.empty() || face.size().width < 1 || face.size().height < 1)
             continue;
         if (!shown)
@@ -224,7 +247,7 @@ std::vector<std::string> Sightings::lostFromView()
         both.push_back(body);
         const Takes takes{*shown, without(m_game, std::array{body}), without(m_game, before), without(m_game, both)};
         if (shareInView(takes, body->contentBounds().intersection(Bounds::from({}, screen))) < kBodyInView &&
-            !stillShows(takes, face, eyeOf(*level, *creature, kOwnEyes), eyesAmong(*level, before)))
+            !stillShows(takes, face, eyeOf(*level, *creature, kOwnEyes), facesAmong(*level, before)))
             lost.emplace_back(creature->name());
     }
     return lost;
