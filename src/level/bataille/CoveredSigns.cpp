@@ -12,12 +12,6 @@
 namespace vb {
 namespace {
 
-/// Each creature's own colour, as bright as its fur in the light, so that its outline says who stands there.
-constexpr std::array<Color, kCreatures.size()> kCreatureColour{{
-    {255, 140, 36},  // Crunch
-    {36, 206, 194},  // Barka
-    {178, 116, 255}, // Ooble
-}};
 constexpr Color kFoodColour{255, 226, 90};
 
 /// Once those who stand before what must be seen cover this much of it, those among them that cover a part of it let
@@ -136,11 +130,6 @@ Bounds inSightOf(const VaskBimble& creature)
     return sight;
 }
 
-Color colourOf(const VaskBimble& creature)
-{
-    return kCreatureColour.at(static_cast<std::size_t>(creature.id()));
-}
-
 float area(const Bounds& box)
 {
     const Size size = box.size();
@@ -246,7 +235,7 @@ void CoveredSigns::update(std::span<VaskBimble* const> creatures, std::span<Vask
             sights.emplace_back(Sight{creature->drawnFigure(),
                                       depth,
                                       creature,
-                                      {{creature->anim(), outlineOf(*creature, colourOf(*creature)), depth}}});
+                                      {{creature->anim(), outlineOf(*creature, creature->colour()), depth}}});
         if (creature->isAlive()) {
             sight.area = inSightOf(*creature);
             sight.isAFace = true;
